@@ -1,0 +1,26 @@
+# make play: install what is missing, build and start the game.
+# make test: install what is missing, build with sanitizers and warnings as errors, run every test.
+JOBS ?= $(shell nproc)
+PLAY_DIR := build/release
+TEST_DIR := build/test
+ARGS ?=
+
+.PHONY: play test bench deps
+
+deps:
+	@tools/setup-deps
+
+play: deps
+	cmake -S . -B $(PLAY_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELORIN_BENCH=OFF
+	cmake --build $(PLAY_DIR) --target pelorin -j $(JOBS)
+	$(PLAY_DIR)/src/app/pelorin $(ARGS)
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPELORIN_SANITIZE=ON -DPELORIN_WERROR=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,0 +1,14 @@
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Texture* texture, std::weak_ptr<void> rendererAlive, bool opaque)
+    : texture_(texture), rendererAlive_(std::move(rendererAlive)), opaque_(opaque) {
+    if (texture_ != nullptr) SDL_QueryTexture(texture_, nullptr, nullptr, &width_, &height_);
+}
+
+Texture::~Texture() {
+    if (texture_ != nullptr && !rendererAlive_.expired()) SDL_DestroyTexture(texture_);
+}
+
+}  // namespace engine

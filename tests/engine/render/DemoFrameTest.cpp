@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "RenderEnvironment.h"
+#include "engine/render/DemoFrame.h"
+#include "engine/render/PlaceholderName.h"
+
+namespace engine {
+namespace {
+
+using test::RenderEnvironment;
+
+Color PatchColour(const PixelBuffer& frame, Vector2 center, int half) {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = static_cast<int>(center.y) - half; y <= static_cast<int>(center.y) + half; ++y)
+        for (int x = static_cast<int>(center.x) - half; x <= static_cast<int>(center.x) + half;
+             ++x) {
+            const Rgba c = frame.At(x, y);
+            r += c.r, g += c.g, b += c.b, ++n;
+        }
+    return Color::FromBytes(static_cast<int>(r / n), static_cast<int>(g / n),
+                            static_cast<int>(b / n));
+}
+
+// Hue difference in degrees: lighter or darker shades of a colour keep its hue.
+float Distance(Color a, Color b) {
+    auto hue = [](Color c) {
+        const float max = std::max({c.r, c.g, c.b}), min = std::min({c.r, c.g, c.b});
+        if (max - min < 1e-4f) return 0.0f;
+        float h = max == c.r   ? std::fmod((c.g - c.b) / (max - min), 6.0f)
+                  : max == c.g ? (c.b - c.r) / (max - min) + 2
+                               : (c.r - c.g) / (max - min) + 4;
+        h *= 60;
+        return h < 0 ? h + 360 : h;
+    };
+    const float d = std::fabs(hue(a) - hue(b));
+    return std::min(d, 360 - d);
+}
+
+class DemoFrameTest : public ::testing::Test {
+protected:
+    SpriteLibrary sprites_{RenderEnvironment::renderer(), &RenderEnvironment::text()};
+    DemoFrame frame_{RenderEnvironment::renderer(), sprites_, RenderEnvironment::text()};
+};
+
+TEST_F(DemoFrameTest, HoldsTheLoadOfABusyStageScreen) {
+    EXPECT_EQ(frame_.WidgetCount(), DemoFrame::kWidgets);
+    EXPECT_EQ(frame_.LabelCount(), DemoFrame::kLabels);
+}
+
+TEST_F(DemoFrameTest, PlainPiecesShowTheirColoursOnTheBoard) {
+    frame_.Draw();
+    const auto pixels = RenderEnvironment::renderer().ReadPixels();
+    ASSERT_TRUE(pixels.has_value());
+    // The bottom rows hold plain pieces, away from the particle bursts.
+    for (int cell = 7 * DemoFrame::kBoardSize; cell < DemoFrame::kCells; ++cell) {
+        const std::string& name = frame_.PieceName(cell);
+        const PlaceholderName info = PlaceholderName::Parse(name);
+        ASSERT_EQ(info.mark, PlaceholderName::Mark::None) << name;
+        const Color seen = PatchColour(*pixels, frame_.CellCenter(cell), 6);
+        for (int other = 1; other <= 6; ++other) {
+            if (other == info.colour) continue;
+            EXPECT_LT(Distance(seen, PlaceholderName::PieceColor(info.colour)),
+                      Distance(seen, PlaceholderName::PieceColor(other)))
+                << "cell " << cell << " (" << name << ") looks like colour " << other;
+        }
+    }
+}
+
+TEST_F(DemoFrameTest, LabelsReachTheFrame) {
+    frame_.Draw();
+    const auto pixels = RenderEnvironment::renderer().ReadPixels();
+    ASSERT_TRUE(pixels.has_value());
+    // The white title over the blue HUD frame.
+    int white = 0;
+    for (int y = 40; y < 80; ++y)
+        for (int x = 270; x < 470; ++x) {
+            const Rgba c = pixels->At(x, y);
+            white += c.r > 240 && c.g > 240 && c.b > 240;
+        }
+    EXPECT_GT(white, 400);
+}
+
+TEST_F(DemoFrameTest, EveryPieceKindAppears) {
+    int marks[7] = {};
+    for (int cell = 0; cell < DemoFrame::kCells; ++cell)
+        ++marks[static_cast<int>(PlaceholderName::Parse(frame_.PieceName(cell)).mark)];
+    for (int mark = 0; mark < 7; ++mark) EXPECT_GT(marks[mark], 0) << mark;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "AppOptions.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParsePositive(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && stop == end && value > 0;
+}
+
+}  // namespace
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    AppOptions& options = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--frames") {
+            if (!hasValue || !ParsePositive(arguments[i + 1], options.frames)) {
+                parsed.error = "--frames needs a positive number of frames";
+                return parsed;
+            }
+            ++i;
+        } else if (argument == "--data-dir") {
+            if (!hasValue || arguments[i + 1].empty()) {
+                parsed.error = "--data-dir needs a directory";
+                return parsed;
+            }
+            options.dataDir = arguments[++i];
+        } else {
+            parsed.error = "Unknown option: " + argument;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string AppUsage() {
+    return "Usage: pelorin [options]\n"
+           "  --headless        run without a display (fixed 1/60 s frames)\n"
+           "  --frames N        stop after N frames\n"
+           "  --data-dir DIR    folder for preferences, logs and saved games\n"
+           "  --help            show this help\n";
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command line of the pelorin executable.
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    int frames = 0;  // 0: run until quit.
+    std::optional<std::string> dataDir;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // Empty when the command line was understood.
+};
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments);
+std::string AppUsage();

@@ -1,0 +1,9 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Object::Object() : token_(std::make_shared<char>()) {}
+
+Object::~Object() = default;
+
+}  // namespace engine

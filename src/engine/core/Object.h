@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Base of GameObject and Component. The lifetime token lets weak handles tell
+// whether the object still exists without owning it.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    // Expires when the object is really destroyed (end of frame after Destroy, or scene unload).
+    std::weak_ptr<const void> lifetime() const { return token_; }
+
+protected:
+    Object();
+
+private:
+    std::shared_ptr<const void> token_;
+};
+
+}  // namespace engine

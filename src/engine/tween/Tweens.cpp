@@ -1,0 +1,49 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+int systemId = 0;
+
+}  // namespace
+
+void Tweens::Install() {
+    // System ids are never reused, so removing one dropped by Engine::Reset is harmless.
+    if (systemId != 0) Engine::RemoveSystem(systemId);
+    TweenManager::Instance().Clear();
+    systemId = Engine::AddSystem(FramePhase::Update, [] {
+        TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime(),
+                                        Time::frameCount());
+    });
+}
+
+void Tweens::SetCapacity(int tweens, int sequences) {
+    TweenManager::Instance().SetCapacity(tweens, sequences);
+}
+
+void Tweens::KillAll(bool complete) {
+    TweenManager::Instance().KillAll(complete);
+}
+
+void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
+    TweenManager::Instance().Update(deltaTime, unscaledDeltaTime, -1);
+}
+
+int Tweens::tweenCount() {
+    return TweenManager::Instance().tweenCount();
+}
+
+int Tweens::sequenceCount() {
+    return TweenManager::Instance().sequenceCount();
+}
+
+int Tweens::KillByKey(const void* key, bool complete) {
+    return TweenManager::Instance().KillTarget(key, complete);
+}
+
+}  // namespace engine

@@ -3,6 +3,7 @@
 JOBS ?= $(shell nproc)
 PLAY_DIR := build/release
 TEST_DIR := build/test
+FUZZ_DIR := build/fuzz
 ARGS ?=
 
 .PHONY: play test bench deps
@@ -19,6 +20,8 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DPELORIN_SANITIZE=ON -DPELORIN_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DPELORIN_FUZZ=ON -DPELORIN_SANITIZE=ON -DPELORIN_BENCH=OFF
+	cmake --build $(FUZZ_DIR) --target fuzz_pvp_request -j $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_BENCH=ON

@@ -1,0 +1,21 @@
+#include "shell/pool/BaseRestore.h"
+
+#include "engine/core/GameObject.h"
+#include "shell/pool/ObjectPool.h"
+
+BaseRestore::BaseRestore() {
+    RegisterMethod("Restore", [this] { Restore(); });
+}
+
+void BaseRestore::Restore() {
+    if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore(&gameObject());
+}
+
+void BaseRestore::SetRestoreTime(float time) {
+    CancelInvoke();
+    Invoke("Restore", time);
+}
+
+void EffectRestore::OnEnable() {
+    SetRestoreTime(RestoreTime);
+}

@@ -1,0 +1,15 @@
+#include "worldmap/StageItemManager.h"
+
+#include "shell/GameManager.h"
+
+StageItemManager& StageItemManager::Instance() {
+    static StageItemManager manager;
+    return manager;
+}
+
+void StageItemManager::Init() {
+    ++initCount;
+    if (GameManager::Instance == nullptr) return;
+    CurrentStage = GameManager::Instance->m_GameData.CurrentStage;
+    TotalnowStage = CurrentStage;
+}

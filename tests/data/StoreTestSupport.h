@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GameDataServices.h"
+#include "data/PrefsSecrets.h"
+#include "data/SecurityPlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/io/PlayerPrefs.h"
+
+namespace store_test {
+
+struct LoggedLine {
+    engine::LogLevel level;
+    std::string text;
+};
+
+// Collects every line logged while it lives.
+class LoggedLines {
+public:
+    LoggedLines()
+        : id_(engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
+              lines_.push_back({level, std::string(text)});
+          })) {}
+    ~LoggedLines() { engine::Log::RemoveListener(id_); }
+    LoggedLines(const LoggedLines&) = delete;
+    LoggedLines& operator=(const LoggedLines&) = delete;
+
+    const std::vector<LoggedLine>& All() const { return lines_; }
+    std::vector<std::string> At(engine::LogLevel level) const {
+        std::vector<std::string> texts;
+        for (const auto& line : lines_) {
+            if (line.level == level) texts.push_back(line.text);
+        }
+        return texts;
+    }
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<LoggedLine> lines_;
+    int id_;
+};
+
+// An empty in-memory store under the built-in secrets and the default services.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::OpenInMemory();
+        SecurityPlayerPrefs::Configure(PrefsSecrets::BuiltIn());
+        GameDataServices::Set(nullptr);
+    }
+    void TearDown() override {
+        GameDataServices::Set(nullptr);
+        engine::PlayerPrefs::OpenInMemory();
+    }
+};
+
+// A fresh folder for the running test under $PELORIN_DATA_DIR (or the system's temp folder).
+inline std::filesystem::path FreshFolder() {
+    const char* base = std::getenv("PELORIN_DATA_DIR");
+    std::filesystem::path root =
+        base != nullptr && *base != '\0'
+            ? std::filesystem::path(base)
+            : std::filesystem::temp_directory_path() / "pelorin-data-tests";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    std::filesystem::path folder = root / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace store_test

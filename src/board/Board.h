@@ -1,0 +1,213 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/enums/ColorType.h"
+#include "data/enums/Directions.h"
+#include "data/enums/ItemType.h"
+#include "data/enums/PanelType.h"
+#include "engine/base/Math.h"
+
+class BottleCagePanel;
+class ConveyerBeltPanel;
+class FoodArvPanel;
+class IMatchContext;
+class Item;
+class Panel;
+class RingPanel;
+class Stage;
+
+// One cell of the 9x9 grid: its piece, its base panel and panel stack (last = top), the
+// directions it takes pieces from, its warp links and the per-cell state that gravity,
+// run search and bursts work on.
+class Board {
+public:
+    explicit Board(IMatchContext* matchMgr);
+    ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    IMatchContext* MatchMgr = nullptr;
+    int X = 0;
+    int Y = 0;
+    const Stage* m_CSD = nullptr;
+    std::shared_ptr<Panel> m_DefaultPanel;
+    std::vector<std::shared_ptr<Panel>> m_ListPanel;
+    FoodArvPanel* m_FoodArrive = nullptr;
+    std::unique_ptr<Item> m_Item;
+
+    bool m_IsCreatorEmpty = false;
+    bool m_IsCreatorFood = false;
+    bool m_IsCreatorSprial = false;
+    bool m_IsCreatorTimeBomb = false;
+    bool m_IsCreatorFoodSprial = false;
+    bool m_IsCreatorFoodTimeBomb = false;
+    bool m_IsCreatorSprialTimeBomb = false;
+    bool m_IsCreatorKey = false;
+    bool m_IsCreatorKeyFood = false;
+    bool m_IsCreatorKeyTimeBomb = false;
+    bool m_IsWarpInBoard = false;
+    Board* m_WarpOutBoard = nullptr;
+    bool m_IsWarpOutBoard = false;
+    Board* m_WarpInBoard = nullptr;
+    bool m_IsConveyerBeltBoard = false;
+    bool m_IsCakeBoard = false;
+    bool m_IsJamBoard = false;
+    bool m_IsRingBoard = false;
+    bool m_isEnemyJamBoard = false;
+    ItemType m_NextItemType = ItemType::None;
+    bool m_isMatchBrust = false;
+    bool m_ItemBrusting = false;
+    bool m_PanelBrusting = false;
+    int m_PanelBrusting_Ctn = 0;
+    bool m_DropAnim = false;
+    bool m_MatchingCheck = false;
+    bool isListDrop = false;
+    std::vector<DROP_DIR> PossibleDrop_Dirs;
+    int SeleteDropIndex = 0;
+    std::vector<Board*> MatchItemList;
+    std::vector<Board*> TempList;
+    SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
+    engine::Vector3 m_LocalPosition{};
+
+    // Board-wide registries, rebuilt at every stage start.
+    static inline std::vector<Board*> m_ListMagicColorBoard;
+    static inline std::vector<std::shared_ptr<BottleCagePanel>> m_ListBottlePanel;
+    static inline std::vector<std::shared_ptr<RingPanel>> m_ListRingPanel;
+    static inline int m_WarpCount = 0;
+    static inline std::vector<std::shared_ptr<Panel>> m_ListWarpPanel;
+    static inline std::vector<std::shared_ptr<FoodArvPanel>> m_ListFoodArvPanel;
+    static inline std::vector<std::shared_ptr<Panel>> m_ListBearStartPanel;
+    static inline std::vector<std::shared_ptr<ConveyerBeltPanel>> m_ListConveyerBeltPanel;
+    static inline bool isTutorialSeed = false;
+    static inline std::vector<ColorType> List_Seed;
+
+    static void AddMgrVarClear();
+    static void SpecialPanelDestory();
+
+    // Identity and neighbours.
+    int Index() const { return X + 9 * Y; }
+    bool Equals(const Board* bd) const { return bd != nullptr && bd->X == X && bd->Y == Y; }
+    // Position under the game field.
+    engine::Vector3 GetBoardPos() const { return m_LocalPosition; }
+    Board* Top() const { return At(X, Y - 1); }
+    Board* Bottom() const { return At(X, Y + 1); }
+    Board* Left() const { return At(X - 1, Y); }
+    Board* Right() const { return At(X + 1, Y); }
+    Board* TopLeft() const { return At(X - 1, Y - 1); }
+    Board* TopRight() const { return At(X + 1, Y - 1); }
+    Board* BottomLeft() const { return At(X - 1, Y + 1); }
+    Board* BottomRight() const { return At(X + 1, Y + 1); }
+    Board* operator[](SQR_DIR dir) const;
+    Board* operator[](DROP_DIR dir) const;
+    // 0 Top, 1 Bottom, 2 Right, 3 Left.
+    Board* operator[](int dir) const;
+
+    // Drop directions.
+    DROP_DIR Drop_Dir() const;
+    void SetDrop_Dir(DROP_DIR dir);
+    std::vector<Board*> Drops() const;
+    Board* Drop() const;
+    Board* RealDrop() const;
+    Board* DropLeft() const;
+    Board* DropRight() const;
+    engine::Vector3 GetDropVector() const;
+    // Offset of one cell through the exit side, slightly behind the board.
+    engine::Vector3 GetWarpDropVector() const;
+    // Neighbours (top, bottom, right, left) that take their pieces from this cell; none
+    // when either cell is fixed.
+    std::vector<Board*> DropReference() const;
+    // The same neighbours for the falling piece and the gravity arrows: only missing
+    // neighbours and neighbours that spawn nothing are left out.
+    std::vector<Board*> GravityReference() const;
+
+    // Areas.
+    std::vector<Board*> GetBoardAround(int range, bool onlyboundary) const;
+    std::vector<Board*> GetBoardAround2X2(int range, bool onlyboundary) const;
+    std::vector<Board*> GetBoardDir(SQR_DIR dir, int rimit);
+
+    // Panels.
+    void DefaultPanel(PanelType type, int def, int val, const std::string& addInfo);
+    void GenPanel(PanelType type, int def, int val, const std::string& addInfo);
+    void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
+    Panel* GetPanel(PanelType type) const;
+    template <class T>
+    T* GetPanel() const {
+        for (const auto& panel : m_ListPanel) {
+            if (auto* typed = dynamic_cast<T*>(panel.get())) return typed;
+        }
+        return nullptr;
+    }
+    void PanelDestroy();
+    void PanelDestroy(PanelType type);
+    void PanelDestroy(Panel* panel);
+
+    // Permissions over the panel stack (the base panel takes no part).
+    bool IsPanelItemExist() const;
+    bool IsPanelItemDrop() const;
+    bool IsPanelItemMatch() const;
+    bool IsPanelItemSwitch() const;
+    bool IsPanelItemBrust() const;
+    bool IsPanelAllBrust() const;
+    bool IsPanelDestory() const;
+    bool IsPanelArountBrust() const;
+    bool IsPanelTogetherMission() const;
+    bool IsPanelCage() const;
+    bool IsPanelFixed() const;
+    bool IsPanelNeverMission() const;
+    bool IsPanelBrustDestroy() const;
+    bool IsNowPanelBrust() const;
+
+    // Permissions over the piece.
+    bool IsItemExist() const;
+    bool IsItemMatch() const;
+    bool IsItemSwitch() const;
+    bool IsItemDrop() const;
+    bool IsItemBrust() const;
+    bool IsItemArountBrust() const;
+    bool IsItemHaveNextItem() const;
+
+    // Combined permissions.
+    bool IsNowItemEmpty() const;
+    bool IsNowItemMatch() const;
+    bool IsNowItemSwitch() const;
+    bool IsNowMatchSwitch() const;
+    bool IsNowItemBrust() const;
+    bool IsNowPanelBrustDestroy() const;
+    bool IsNowBoardBrust() const;
+    bool IsNowItemDrop() const;
+    bool IsCondItemDrop() const;
+
+    // Pieces. The scale-in of a falling piece and the score display are shown by the
+    // presentation layer; the cell itself only places the piece.
+    Item* GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy);
+    std::unique_ptr<Item> CreateItem(ItemType type, ColorType color);
+    void ItemDestroy();
+    // Runs the piece's combination with the partner's kind. On completion the piece is
+    // hidden and the cell is flagged for the next match test.
+    void CombineBrust(ItemType combinetype);
+
+    void Init(int x, int y, const Stage& stage);
+
+    // Same-colour run search.
+    bool JoinsRun(ColorType color) const;
+    void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem,
+                                   SQR_DIR dir) const;
+    int FindMatches_Dir_Recursive(ColorType color, SQR_DIR dir, bool& isJam,
+                                  std::vector<Board*>& boards, int count) const;
+    bool CheckColorMatch(ColorType color, SQR_DIR dir) const;
+    void FindMatchesHorizontal(std::vector<Board*>& listx) const;
+    void FindMatchesVertical(std::vector<Board*>& listy) const;
+    void FindMatchesSquare(std::vector<Board*>& listsquare) const;
+    const std::vector<Board*>& FindMatchesAround(int matches);
+
+private:
+    Board* At(int x, int y) const;
+    bool HeldAtWarp() const;
+    bool TakesFrom(const Board* source) const;
+    ColorType ItemColor() const;
+    std::shared_ptr<Panel> MakePanel(PanelType type, int def, int val, const std::string& addInfo);
+    Board* FindWarpPartner(PanelType partner, int val) const;
+};

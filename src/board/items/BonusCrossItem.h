@@ -1,0 +1,6 @@
+#pragma once
+
+#include "board/items/Item.h"
+
+// Bonus-time piece that bursts its cell and its four diagonal neighbours.
+class BonusCrossItem : public Item {};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "board/ActiveCount.h"
+#include "board/items/Item.h"
+
+// Colourless goal piece burst by neighbouring bursts.
+class DonutItem : public Item, public ActiveCount<DonutItem> {};

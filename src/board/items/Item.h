@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/enums/ColorType.h"
+#include "data/enums/ItemType.h"
+
+class Board;
+struct ItemObj;
+
+using ItemAction = std::function<void()>;
+
+// Base of every piece. A piece sits on one cell and hands control back to it through the
+// completion actions of Brust, CombineBrust and Take (called exactly once each).
+class Item {
+public:
+    virtual ~Item() = default;
+    Item() = default;
+    Item(const Item&) = delete;
+    Item& operator=(const Item&) = delete;
+
+    // Template values, copied from the kind's ItemObj when the piece is made.
+    std::vector<std::string> List_KindSprite;
+    int CreateScore = 0;
+    int DestoryScore = 0;
+    bool Match = true;
+    bool Switch = true;
+    bool Drop = true;
+    bool m_Brust = true;
+    bool ArountBrust = false;
+    bool HaveNextItem = false;
+
+    Board* m_Board = nullptr;
+    ItemType m_ItemType = ItemType::None;
+    ColorType m_Color = ColorType::None;
+    int m_Value = 0;
+    ItemType m_Conbinetype = ItemType::None;
+    ItemType m_CombineType = ItemType::None;
+    bool m_BrustEffect = true;
+    bool m_BrustScore = true;
+    bool m_BrustArround = true;
+    bool m_BrustSound = true;
+    bool m_CreateAnim = false;
+    int m_WarpPassCount = 0;
+    float ItemDestoryTime = 0.25f;
+
+    // The last press led to a swap or to a jelly-monster target.
+    static inline bool SwitchingTouch = false;
+    // A press that may still swap is under way.
+    static inline bool SwitchStart = false;
+    // The pressed piece and the neighbour it was swiped onto. Non-owning; cleared at every
+    // stage start because they may name pieces of an earlier stage.
+    static inline Item* Swap_A = nullptr;
+    static inline Item* Swap_B = nullptr;
+    static void ResetSwapState();
+
+    void ApplyTemplate(const ItemObj& obj);
+
+    virtual int GetDestoryScore(bool combo);
+    virtual void Init(Board* board, ItemType type, ColorType color, int val, bool copy);
+    virtual void Brust(ItemAction Complete);
+    virtual void Take(ItemAction Complete);
+    virtual bool CheckCombine(ItemType combinetype);
+    virtual void CombineBrust(ItemType combinetype, ItemAction Complete);
+    virtual void MissionApply();
+    // Ends the piece's life on the board; the cell drops it afterwards.
+    virtual void Destroy();
+    virtual void SetSprite(int index);
+
+    void SetBrustSound(bool snd) { m_BrustSound = snd; }
+    void SetVisible(bool visible) { m_Visible = visible; }
+    bool IsVisible() const { return m_Visible; }
+    // Index into List_KindSprite of the sprite shown; -1 for the template's own sprite.
+    int SpriteIndex() const { return m_SpriteIndex; }
+
+    void SetColor(ColorType color);
+    ColorType GetColorRandom(bool includecrazycolor) const;
+    ColorType GetColorRandomOther(bool includecrazycolor) const;
+    void SetColorRandom();
+    void SetColorRandomOther();
+
+protected:
+    int ComboCount() const;
+
+private:
+    bool m_Visible = true;
+    int m_SpriteIndex = -1;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/items/IRainbowBurst.h"
+#include "board/items/Item.h"
+
+// The ordinary coloured piece.
+class NormalItem : public Item, public IRainbowBurst {
+public:
+    int GetDestoryScore(bool combo) override;
+    void Brust(ItemAction Complete) override;
+    void CombineBrust(ItemType combinetype, ItemAction Complete) override;
+
+    bool isRainbowBurst() const override { return m_isRainbowBurst; }
+    void setRainbowBurst(bool value) override { m_isRainbowBurst = value; }
+    void RainbowBurstEffect() override;
+
+    // Size of the burst effect the last burst showed: 0 none, 1 normal, 2 colour-burst hit.
+    float LastBrustEffectScale() const { return m_LastEffectScale; }
+
+private:
+    bool m_isRainbowBurst = false;
+    float m_LastEffectScale = 0.0f;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "board/panels/Panel.h"
+
+// A cage of ice over the piece, broken by hits.
+class IceCagePanel : public Panel {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "board/panels/Panel.h"
+
+// A cage over the piece, broken by hits.
+class LollyCagePanel : public Panel {};

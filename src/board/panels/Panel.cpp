@@ -1,0 +1,45 @@
+#include "board/panels/Panel.h"
+
+#include "board/panels/PanelObj.h"
+
+void Panel::ApplyTemplate(const PanelObj& obj) {
+    List_Sprite = obj.sprites;
+    CreateScore = obj.createScore;
+    DestoryScore = obj.destoryScore;
+    ItemExist = obj.itemExist;
+    ItemDrop = obj.itemDrop;
+    ItemMatch = obj.itemMatch;
+    ItemSwitch = obj.itemSwitch;
+    ItemBrust = obj.itemBrust;
+    PanelBrust = obj.panelBrust;
+    PanelDestroy = obj.panelDestroy;
+    ArountBrust = obj.arountBrust;
+    TogetherMission = obj.togetherMission;
+}
+
+void Panel::Init(Board* board, PanelType type, int def, int val, const std::string& /*addInfo*/) {
+    SetVisible(true);
+    m_Board = board;
+    m_PanelType = type;
+    Defence = def;
+    Value = val;
+    PanelDestoryTime = 0.25f;
+    if (SpriteOnInit()) SetSprite(def);
+}
+
+void Panel::Brust(Board* /*arroundRoot*/, PanelAction /*Complete*/) {}
+
+void Panel::Create() {}
+
+void Panel::MissionApply() {}
+
+void Panel::SetSprite(int def) {
+    if (def > 0 && def <= static_cast<int>(List_Sprite.size())) ShowSprite(def - 1);
+}
+
+void Panel::AddAction() {}
+
+float Panel::Depth(PanelType type) {
+    const auto value = static_cast<float>(static_cast<int>(type));
+    return value > 0 ? value / 100.0f : value / 100.0f - 0.5f;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/enums/PanelType.h"
+
+class Board;
+class Panel;
+struct PanelObj;
+
+using PanelAction = std::function<void(bool, Panel*)>;
+
+// Base of every board gimmick. A hit answers its completion once: true when the panel
+// took the hit, false when it was left as it was.
+class Panel {
+public:
+    virtual ~Panel() = default;
+    Panel() = default;
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    std::vector<std::string> List_Sprite;
+    int CreateScore = 0;
+    int DestoryScore = 0;
+    bool ItemExist = true;
+    bool ItemDrop = true;
+    bool ItemMatch = true;
+    bool ItemSwitch = true;
+    bool ItemBrust = true;
+    bool PanelBrust = true;
+    bool PanelDestroy = true;
+    bool ArountBrust = true;
+    bool TogetherMission = true;
+
+    Board* m_Board = nullptr;
+    PanelType m_PanelType = PanelType::Default_Full;
+    int Defence = 1;
+    int Value = 0;
+    float PanelDestoryTime = 0.25f;
+
+    void ApplyTemplate(const PanelObj& obj);
+
+    virtual void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo);
+    virtual void Brust(Board* arroundRoot, PanelAction Complete);
+    virtual void Create();
+    virtual void MissionApply();
+    virtual void SetSprite(int def);
+    virtual void AddAction();
+
+    void SetVisible(bool visible) { m_Visible = visible; }
+    bool IsVisible() const { return m_Visible; }
+    // Index into List_Sprite of the sprite shown; -1 for the template's own sprite.
+    int SpriteIndex() const { return m_SpriteIndex; }
+
+    // Depth added to the cell's z for a panel of the type.
+    static float Depth(PanelType type);
+
+protected:
+    void ShowSprite(int index) { m_SpriteIndex = index; }
+    // Kinds that show no defence sprite on Init (spawners, hole, rotating and coloured kinds).
+    virtual bool SpriteOnInit() const { return true; }
+
+private:
+    bool m_Visible = true;
+    int m_SpriteIndex = -1;
+};

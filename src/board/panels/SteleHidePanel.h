@@ -1,0 +1,6 @@
+#pragma once
+
+#include "board/panels/Panel.h"
+
+// Cover over a hidden stele.
+class SteleHidePanel : public Panel {};

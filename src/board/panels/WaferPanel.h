@@ -1,0 +1,6 @@
+#pragma once
+
+#include "board/panels/Panel.h"
+
+// A layered floor under the piece.
+class WaferPanel : public Panel {};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardGrid.h"
+#include "board/IMatchContext.h"
+#include "board/items/ItemManager.h"
+#include "board/panels/PanelManager.h"
+#include "data/stage/Stage.h"
+#include "match/FailType.h"
+#include "match/MatchState.h"
+#include "match/TouchState.h"
+#include "match/steps/BaseStep.h"
+#include "match/steps/StepType.h"
+
+class Item;
+
+// A cell to burst after a match test and the delay before its burst.
+struct MatchBurstOrder {
+    Board* board = nullptr;
+    float delay = 0.0f;
+};
+
+// What became of a swap request.
+enum class SwitchResult { Refused, Combined, Accepted, Rejected };
+
+// The stage runner: owns the 81 cells, the turn steps and the stage's play state.
+class MatchManager : public IMatchContext {
+public:
+    static inline MatchManager* Instance = nullptr;
+
+    MatchManager();
+    ~MatchManager() override;
+    MatchManager(const MatchManager&) = delete;
+    MatchManager& operator=(const MatchManager&) = delete;
+
+    // Loads stage `stage` of data set 0 and starts it; false and a logged error when the
+    // stage cannot be loaded (the running stage is left as it was).
+    bool StartGame(int stage);
+    // Starts a loaded stage: resets the per-stage state and builds the board.
+    void StartGame(const Stage& stage);
+
+    // The cells whose panel stack holds a panel of class T.
+    template <class T>
+    std::vector<Board*> GetPanelBoards() const {
+        std::vector<Board*> cells;
+        for (Board* bd : m_ListBoard) {
+            if (bd->GetPanel<T>() != nullptr) cells.push_back(bd);
+        }
+        return cells;
+    }
+
+    void SetMatchState(MatchState state);
+    void SetStep(StepType step);
+    BaseStep* GetStep(StepType step) const;
+    // One frame of the runner: the current step's Step_Process.
+    void Update();
+
+    // A player move: A is the pressed piece, B the neighbour it was swiped onto.
+    SwitchResult Switching(Item* A, Item* B);
+    // Clears the burst marks and answers the marked cells, in index order, with the delay
+    // of each cell's burst (line pieces wait 0.1 s).
+    std::vector<MatchBurstOrder> MatchBrust(const std::vector<Board*>& boards);
+
+    Board* GetBoard(int x, int y) const override { return m_Grid.GetBoard(x, y); }
+    const std::vector<ColorType>& AppearColor() const override { return m_AppearColor; }
+    int CrazyColorProb() const override { return m_CrazyColorProb; }
+    int ComboCount() const override { return ComboCnt; }
+
+    ItemManager m_ItemMgr;
+    PanelManager m_PanelMgr;
+    std::vector<Board*> m_ListBoard;
+    StepType m_StepType = StepType::Wait;
+    BaseStep* m_Step = nullptr;
+    MatchState m_MatchState = MatchState::Playing;
+    TouchState m_TouchState = TouchState::Switching;
+    int m_StageIndex = 0;
+    int m_DataSet = 0;
+    std::optional<Stage> m_CSD;
+    std::vector<ColorType> m_AppearColor;
+    int m_CrazyColorProb = 0;
+    int GameScore = 0;
+    int ComboCnt = 1;
+    int CountineFail = 0;
+    // Held while an ability rebuilds the board; the Matching step waits. One flag, not a count.
+    bool SpecialEffect = false;
+    // Cells burst by the last match test, in burst order.
+    std::vector<MatchBurstOrder> m_LastBursts;
+
+    // Run after every accepted move.
+    static inline std::vector<std::function<void()>> SwitchingApply;
+
+private:
+    void StepInit();
+    void PanelSetting(const Stage& stage);
+    void PlacePieces(const Stage& stage);
+    void CountMove();
+    static void ResetPerStageStatics();
+
+    BoardGrid m_Grid;
+    std::map<StepType, std::unique_ptr<BaseStep>> m_Steps;
+};

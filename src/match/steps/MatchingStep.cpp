@@ -1,0 +1,168 @@
+#include "match/steps/MatchingStep.h"
+
+#include <array>
+
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "board/items/JellyMon.h"
+#include "match/MatchManager.h"
+
+namespace {
+
+// The special piece each pass makes, by pass number 0..7.
+constexpr std::array<ItemType, 8> kMadeByPass = {
+    ItemType::None,   ItemType::Butterfly, ItemType::Line_Y,  ItemType::Line_X,
+    ItemType::Line_C, ItemType::Bomb,      ItemType::Rainbow, ItemType::None,
+};
+
+bool IsMergedKind(ItemType type) {
+    return type == ItemType::Normal || type == ItemType::JellyBear || type == ItemType::Chameleon;
+}
+
+}  // namespace
+
+void MatchingStep::Step_Init() {
+    MatchBrust = false;
+}
+
+void MatchingStep::Step_Process() {
+    if (MatchMgr->SpecialEffect) return;
+    CheckMatchCondition(MatchMgr->m_ListBoard);
+}
+
+int MatchingStep::SideMask(const Board* origin, const std::vector<Board*>& row,
+                           const std::vector<Board*>& column) {
+    int mask = 0;
+    for (const Board* bd : row) mask |= bd->X < origin->X ? 1 : 2;
+    for (const Board* bd : column) mask |= bd->Y < origin->Y ? 8 : 4;
+    return mask;
+}
+
+void MatchingStep::Silence(Board* bd) {
+    bd->m_Item->m_BrustEffect = false;
+    bd->m_Item->m_BrustScore = false;
+    bd->m_Item->m_BrustSound = false;
+    bd->m_Item->ItemDestoryTime = 0.5f;
+}
+
+void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
+    for (int pass = 7; pass >= 0; --pass) {
+        for (Board* origin : boards) {
+            if (!origin->m_MatchingCheck || origin->m_DropAnim || origin->m_ItemBrusting ||
+                !origin->IsNowItemMatch()) {
+                continue;
+            }
+            if (pass == 1) {
+                origin->FindMatchesSquare(list_x);
+                list_y.clear();
+            } else {
+                origin->FindMatchesHorizontal(list_x);
+                origin->FindMatchesVertical(list_y);
+            }
+            if (!SpecailItemCondition(origin, pass, list_x, list_y)) continue;
+
+            IsJamBoard = false;
+            for (Board* bd : list_x) {
+                bd->m_MatchingCheck = false;
+                bd->m_isMatchBrust = true;
+                if (bd->m_IsJamBoard) IsJamBoard = true;
+            }
+            if (IsJamBoard) {
+                for (Board* bd : list_x) {
+                    if (!bd->m_IsJamBoard) bd->GenPanel(PanelType::Jam, -1, 0, "");
+                }
+            }
+            MatchBrust = true;
+        }
+    }
+    for (Board* bd : boards) bd->m_MatchingCheck = false;
+    MatchMgr->MatchBrust(boards);
+}
+
+bool MatchingStep::SpecailItemCondition(Board* bd, int pass, std::vector<Board*>& row,
+                                        std::vector<Board*>& column) {
+    const auto x = static_cast<int>(row.size());
+    const auto y = static_cast<int>(column.size());
+    bool holds = false;
+    switch (pass) {
+        case 6:
+            holds = x > 3 || y >= 4;
+            break;
+        case 5: {
+            var = SideMask(bd, row, column);
+            holds = x >= 2 && y >= 2 && var <= 10 && ((0x660 >> var) & 1) != 0;
+            break;
+        }
+        case 4:
+            holds = x >= 2 && y >= 2;
+            break;
+        case 3:
+            holds = y >= 3;
+            break;
+        case 2:
+            holds = x >= 3;
+            break;
+        case 1:
+            holds = x == 3;
+            break;
+        case 0:
+            holds = x == 2 || y == 2;
+            break;
+        default:
+            holds = false;
+            break;
+    }
+    if (!holds) return false;
+
+    // The burst list: row partners, the origin, column partners (square partners for pass 1).
+    std::vector<Board*> burst = row;
+    burst.push_back(bd);
+    burst.insert(burst.end(), column.begin(), column.end());
+    row = std::move(burst);
+
+    if (pass == 0) {
+        specialEffect(nullptr, row);
+        bd->m_NextItemType = ItemType::None;
+        return true;
+    }
+
+    specialEffect(bd, row);
+    Board* target = nullptr;
+    if (bd->m_Item->m_Brust && !bd->m_Item->HaveNextItem) {
+        target = bd;
+    } else {
+        for (Board* cell : row) {
+            if (cell->m_Item && cell->m_Item->m_Brust) {
+                target = cell;
+                break;
+            }
+        }
+    }
+    if (target != nullptr) target->m_NextItemType = kMadeByPass[static_cast<std::size_t>(pass)];
+    return true;
+}
+
+void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b) {
+    JellyMon* monster = nullptr;
+    for (Board* cell : list_b) {
+        if (auto* found = dynamic_cast<JellyMon*>(cell->m_Item.get())) {
+            monster = found;
+            break;
+        }
+    }
+    if (monster != nullptr && !monster->m_IsFull) {
+        m_JellyMon = monster;
+        m_IsJellyMon = true;
+        monster->Animation_Eat();
+        for (Board* cell : list_b) {
+            if (!cell->IsNowItemDrop() || dynamic_cast<JellyMon*>(cell->m_Item.get())) continue;
+            monster->EatCount();
+            Silence(cell);
+        }
+        return;
+    }
+    if (bd == nullptr) return;
+    for (Board* cell : list_b) {
+        if (cell->IsNowItemDrop() && IsMergedKind(cell->m_Item->m_ItemType)) Silence(cell);
+    }
+}

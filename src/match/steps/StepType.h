@@ -1,0 +1,18 @@
+#pragma once
+
+// The turn steps, in step-table order.
+enum class StepType {
+    Wait = 0,
+    Shuffling = 1,
+    Matching = 2,
+    TimeBomb = 3,
+    IceCream = 4,
+    ConveyerBelt = 5,
+    Chameleon = 6,
+    MagicColor = 7,
+    BearJump = 8,
+    BearSpawn = 9,
+    Mission = 10,
+    Clear = 11,
+    Fail = 12,
+};

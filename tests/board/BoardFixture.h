@@ -1,0 +1,82 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardGrid.h"
+#include "board/IMatchContext.h"
+#include "board/items/Item.h"
+#include "board/items/ItemManager.h"
+#include "board/panels/PanelManager.h"
+#include "data/stage/Stage.h"
+
+// A 9x9 board with the shipped templates, filled from a picture of letters:
+// R Y G B P O are ordinary pieces of that colour, '.' leaves the cell empty.
+class BoardFixture : public IMatchContext {
+public:
+    BoardFixture() : grid(this) {
+        items.LoadTemplates();
+        panels.LoadTemplates();
+        stage.CreateGravity();
+        Board::AddMgrVarClear();
+        Board::SpecialPanelDestory();
+        for (Board* bd : grid.Cells()) bd->Init(bd->X, bd->Y, stage);
+    }
+
+    Board* GetBoard(int x, int y) const override { return grid.GetBoard(x, y); }
+    const std::vector<ColorType>& AppearColor() const override { return appear; }
+    int CrazyColorProb() const override { return crazyProb; }
+    int ComboCount() const override { return combo; }
+
+    static ColorType ColorOf(char c) {
+        switch (c) {
+            case 'R':
+                return ColorType::RED;
+            case 'Y':
+                return ColorType::YELLOW;
+            case 'G':
+                return ColorType::GREEN;
+            case 'B':
+                return ColorType::BLUE;
+            case 'P':
+                return ColorType::PURPLE;
+            case 'O':
+                return ColorType::ORANGE;
+            default:
+                return ColorType::None;
+        }
+    }
+
+    // Rows from the top; missing rows and columns stay empty.
+    void Fill(const std::vector<std::string>& rows) {
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            for (std::size_t x = 0; x < rows[y].size(); ++x) {
+                const ColorType color = ColorOf(rows[y][x]);
+                if (color == ColorType::None) continue;
+                At(static_cast<int>(x), static_cast<int>(y))
+                    ->GenItem(ItemType::Normal, color, 0, false, false, false);
+            }
+        }
+    }
+
+    Board* At(int x, int y) const { return grid.GetBoard(x, y); }
+
+    std::vector<ColorType> appear{ColorType::RED,  ColorType::YELLOW, ColorType::GREEN,
+                                  ColorType::BLUE, ColorType::PURPLE, ColorType::ORANGE};
+    int crazyProb = 0;
+    int combo = 1;
+    ItemManager items;
+    PanelManager panels;
+    Stage stage;
+    BoardGrid grid;
+};
+
+// Cells as (x, y) pairs, for readable expectations.
+inline std::vector<std::pair<int, int>> Coords(const std::vector<Board*>& cells) {
+    std::vector<std::pair<int, int>> out;
+    for (const Board* bd : cells) out.emplace_back(bd->X, bd->Y);
+    return out;
+}

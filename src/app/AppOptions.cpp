@@ -34,6 +34,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
                 return parsed;
             }
             options.dataDir = arguments[++i];
+        } else if (argument == "--screenshot") {
+            if (!hasValue || arguments[i + 1].empty()) {
+                parsed.error = "--screenshot needs a PNG file name";
+                return parsed;
+            }
+            options.screenshot = arguments[++i];
         } else {
             parsed.error = "Unknown option: " + argument;
             return parsed;
@@ -47,5 +53,6 @@ std::string AppUsage() {
            "  --headless        run without a display (fixed 1/60 s frames)\n"
            "  --frames N        stop after N frames\n"
            "  --data-dir DIR    folder for preferences, logs and saved games\n"
+           "  --screenshot F    write the last frame to the PNG file F\n"
            "  --help            show this help\n";
 }

@@ -10,6 +10,7 @@ struct AppOptions {
     bool help = false;
     int frames = 0;  // 0: run until quit.
     std::optional<std::string> dataDir;
+    std::optional<std::string> screenshot;  // PNG file of the last frame.
 };
 
 struct ParsedOptions {

@@ -4,9 +4,47 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "VideoSession.h"
+#include "DisplayCheck.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/view/Graphics.h"
+#include "popups/PopupsShell.h"
+#include "pvp/PvpShell.h"
+#include "services/ServicesShell.h"
+#include "shell/ShellScenes.h"
+#include "stage_ui/StageUiShell.h"
+#include "worldmap/WorldMapShell.h"
+
+namespace {
+
+// Headless runs are silent: the null device keeps the timing of every clip without a
+// sound card. The audio device learns the game clock once per frame.
+void InstallAudio(bool headless) {
+    if (headless)
+        engine::AudioSystem::Instance().SetBackend(std::make_unique<engine::NullAudioDevice>());
+    engine::Engine::AddSystem(engine::FramePhase::EndOfFrame, [] {
+        engine::AudioSystem::Instance().Update(engine::Time::frameCount(), engine::Time::time());
+    });
+}
+
+void RegisterGame() {
+    RegisterShellScenes();
+    RegisterStageUiWithShell();
+    RegisterWorldMapWithShell();
+    RegisterPopupsWithShell();
+    RegisterPvpWithShell();
+    RegisterServicesWithShell();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -21,16 +59,34 @@ int main(int argc, char** argv) {
     }
     if (options.dataDir) engine::DataFolder::Set(*options.dataDir);
 
-    std::unique_ptr<VideoSession> video;
-    if (!options.headless) {
-        std::string error;
-        video = VideoSession::Open(error);
-        if (!video) {
-            std::cerr << "No display found (" << error << "): run with --headless\n";
-            return 1;
-        }
+    std::string reason;
+    if (!options.headless && !DisplayAvailable(reason)) {
+        std::cerr << "No display found (" << reason << "): run with --headless\n";
+        return 1;
     }
+    engine::Log::OpenFile(engine::DataFolder::Path() / "log.txt");
 
     engine::Engine::Init({.headless = options.headless, .maxFrames = options.frames});
-    return engine::Engine::Run();
+    engine::Tweens::Install();
+    auto graphics = engine::Graphics::Create({.headless = options.headless});
+    if (!graphics) {
+        std::cerr << "Cannot open the " << (options.headless ? "offscreen renderer" : "window")
+                  << (options.headless ? "" : ": run with --headless") << "\n";
+        return 1;
+    }
+    engine::InputSystem input(&graphics->renderer());
+    InstallAudio(options.headless);
+
+    RegisterGame();
+    engine::SceneManager::LoadScene("logo");
+    const int exitCode = engine::Engine::Run();
+
+    if (options.screenshot && !graphics->renderer().SavePng(*options.screenshot)) {
+        std::cerr << "Cannot write the screenshot " << *options.screenshot << "\n";
+    }
+    engine::PlayerPrefs::Save();
+    // The scenes go while the renderer and the static registries their objects are listed
+    // in still exist.
+    engine::Engine::Reset();
+    return exitCode;
 }

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITools.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
@@ -42,16 +46,82 @@ std::vector<Sound> SoundList() {
     return list;
 }
 
+// Larger than any screen shape the design size is fitted into, so backgrounds cover the
+// extra room past the design edges too.
+constexpr engine::Vector2 kBackdropSize{2400, 2400};
+
+engine::UISprite* AddBackdrop(engine::GameObject& parent, std::string sprite, engine::Color tint) {
+    engine::UISprite* backdrop =
+        engine::UITools::AddSprite(parent, "Background", std::move(sprite), kBackdropSize, 0);
+    backdrop->SetType(engine::UISpriteType::Sliced);
+    backdrop->SetColor(tint);
+    return backdrop;
+}
+
+engine::UILabel* AddTitle(engine::GameObject& parent, std::string name, std::string text,
+                          int fontSize, engine::Color color, engine::Vector2 position) {
+    engine::UILabel* label =
+        engine::UITools::AddLabel(parent, std::move(name), std::move(text), fontSize, 2);
+    label->SetBold(true);
+    label->SetColor(color);
+    label->transform().SetLocalPosition(position);
+    return label;
+}
+
 void BuildLogo() {
-    engine::GameObject* root = engine::GameObject::Create("Splash");
-    engine::GameObject* first = engine::GameObject::Create("googlelogo", root);
-    engine::GameObject* company = engine::GameObject::Create("companylogo", root);
+    engine::GameObject* uiRoot = engine::UITools::CreateRoot("UI Root");
+    engine::GameObject* root = engine::UITools::AddChild(*uiRoot, "Splash");
+    engine::GameObject* first = engine::UITools::AddChild(*root, "googlelogo");
+    AddBackdrop(*first, "bg_blue", engine::Color::FromBytes(120, 150, 210));
+    AddTitle(*first, "Title", "Pelorin", 132, engine::Color::white(), {0, 40})
+        ->SetEffect(engine::TextEffect::Outline, engine::Color::FromBytes(16, 36, 80));
+    AddTitle(*first, "Subtitle", "Match three, make it shine", 34,
+             engine::Color::FromBytes(255, 226, 120), {0, -70});
+    engine::GameObject* company = engine::UITools::AddChild(*root, "companylogo");
+    AddBackdrop(*company, "bg_white", engine::Color::white());
+    AddTitle(*company, "Company", "Pelorin Studio", 72, engine::Color::FromBytes(40, 40, 48),
+             {0, 0});
     root->SetActive(false);
     auto* splash = root->AddComponent<Splash>();
     splash->googlelogo = first;
     splash->companylogo = company;
     root->SetActive(true);
     engine::GameObject::Create("Timechk")->AddComponent<Timechk>();
+}
+
+// The title screen: backdrop and title above, the loading bar near the bottom.
+UI_Main* BuildTitleScreen(engine::GameObject& uiRoot) {
+    engine::GameObject* mainObject = engine::UITools::AddChild(uiRoot, "UI_Main");
+    mainObject->SetActive(false);
+    auto* title = mainObject->AddComponent<UI_Main>();
+    // The world map is switched on under the title during start-up; the title stays in front.
+    mainObject->AddComponent<engine::UIPanel>()->SetDepth(10);
+    AddBackdrop(*mainObject, "bg_sky", engine::Color::FromBytes(150, 170, 220));
+
+    title->Top_Anchor = engine::UITools::AddChild(*mainObject, "Top_Anchor");
+    title->Top_Anchor->transform().SetLocalPosition({0, 260});
+    AddTitle(*title->Top_Anchor, "Title", "Pelorin", 144, engine::Color::white(), {0, 0})
+        ->SetEffect(engine::TextEffect::Outline, engine::Color::FromBytes(16, 36, 80));
+
+    title->Bottom_Anchor = engine::UITools::AddChild(*mainObject, "Bottom_Anchor");
+    title->Bottom_Anchor->transform().SetLocalPosition({0, -420});
+    engine::UISprite* barBack = engine::UITools::AddSprite(*title->Bottom_Anchor, "Progress_barbg",
+                                                           "gauge_black", {580, 48}, 2);
+    barBack->SetType(engine::UISpriteType::Sliced);
+    title->Progress_barbg = &barBack->gameObject();
+    engine::UISprite* bar = engine::UITools::AddSprite(*title->Progress_barbg, "Progress_bar",
+                                                       "Progress_bar", {556, 30}, 3);
+    bar->SetType(engine::UISpriteType::Filled);
+    bar->SetFillMethod(engine::FillMethod::Horizontal);
+    bar->SetFillOrigin(engine::FillOrigin::Left);
+    bar->SetFillAmount(0);
+    title->Progress_bar = &bar->gameObject();
+    AddTitle(*title->Progress_barbg, "Loading", "Loading...", 36, engine::Color::white(), {0, 62});
+    title->Porcess_txt = &AddTitle(*title->Bottom_Anchor, "Porcess_txt", "Ready!", 44,
+                                   engine::Color::FromBytes(255, 226, 120), {0, -80})
+                              ->gameObject();
+    mainObject->SetActive(true);
+    return title;
 }
 
 void BuildThreematch() {
@@ -68,17 +138,9 @@ void BuildThreematch() {
     root->MatchCamera = engine::GameObject::Create("MatchCamera");
     root->m_WorldMap = engine::GameObject::Create("WorldMap");
 
-    engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
-    engine::GameObject* mainObject = engine::GameObject::Create("UI_Main", uiRoot);
-    mainObject->SetActive(false);
-    auto* title = mainObject->AddComponent<UI_Main>();
-    title->Top_Anchor = engine::GameObject::Create("Top_Anchor", mainObject);
-    title->Bottom_Anchor = engine::GameObject::Create("Bottom_Anchor", mainObject);
-    title->Progress_barbg = engine::GameObject::Create("Progress_barbg", title->Bottom_Anchor);
-    title->Progress_bar = engine::GameObject::Create("Progress_bar", title->Progress_barbg);
-    title->Porcess_txt = engine::GameObject::Create("Porcess_txt", title->Bottom_Anchor);
-    mainObject->SetActive(true);
-    root->m_UIRootInfo.push_back(title);
+    // Every root screen lives under this one UI root, so its single camera draws them all.
+    engine::GameObject* uiRoot = engine::UITools::CreateRoot("UI Root");
+    root->m_UIRootInfo.push_back(BuildTitleScreen(*uiRoot));
 
     for (const auto& part : parts()) part(*root);
     // The scene lists the root screens in state order, so the world map's comes second.

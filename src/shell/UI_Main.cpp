@@ -5,6 +5,7 @@
 #include "data/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UISprite.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
@@ -63,9 +64,7 @@ void UI_Main::SetRatioScale() {
 
 void UI_Main::SetFill(float fill) {
     if (Progress_bar == nullptr) return;
-    engine::Vector3 scale = Progress_bar->transform().localScale();
-    scale.x = fill;
-    Progress_bar->transform().SetLocalScale(scale);
+    if (auto* sprite = Progress_bar->GetComponent<engine::UISprite>()) sprite->SetFillAmount(fill);
 }
 
 void UI_Main::ProgressLoading() {

@@ -48,6 +48,6 @@ protected:
     void Awake() override { SetRatioScale(); }
 
 private:
-    // The bar shows its fill as its horizontal scale.
+    // The bar is a horizontally filled sprite.
     void SetFill(float fill);
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UISprite.h"
 #include "shell/GameManager.h"
 #include "shell/ShellScenes.h"
 #include "shell/UI_Base.h"
@@ -106,9 +107,11 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderWithAFillingBar) {
 
     std::vector<float> fills;
     engine::GameObject* bar = UI_Main::Instance->Progress_bar;
+    auto* barSprite = bar->GetComponent<engine::UISprite>();
+    ASSERT_NE(barSprite, nullptr);
     while (root.GetGameState() == GAMESTATE::Main && fills.size() < 1000) {
         Frames(1);
-        const float fill = bar->transform().localScale().x;
+        const float fill = barSprite->fillAmount();
         if (fills.empty() || fills.back() != fill) fills.push_back(fill);
     }
     EXPECT_EQ(root.GetGameState(), GAMESTATE::WorldMap);

@@ -2,6 +2,7 @@
 
 #include "ShellTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "shell/text/TextLocalizer.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(TextLocalizerTest, LabelsRefreshOnALanguageChangeEvenWhenInactive) {
     TableDataManager::Instance()->LocalTextSetting("ja");
     EXPECT_EQ(shout->label.text(), "A\nB!");
     EXPECT_EQ(plain->label.text(), "A\nB");
+}
+
+TEST_F(TextLocalizerTest, TheWidgetLabelBesideItShowsTheTextInEveryLanguage) {
+    auto* object = engine::GameObject::Create("Title");
+    object->SetActive(false);
+    auto* shown = object->AddComponent<engine::UILabel>();
+    auto* localizer = object->AddComponent<TextLocalizer>();
+    localizer->TextIndex = 37;
+    localizer->OverrideText = {{Language::KO, "override"}};
+    object->SetActive(true);
+    EXPECT_EQ(shown->text(), "Hello");
+
+    TableDataManager::Instance()->LocalTextSetting("ko");
+    EXPECT_EQ(shown->text(), "override");
+    TableDataManager::Instance()->LocalTextSetting("ja");
+    EXPECT_EQ(shown->text(), "A\nB");
 }
 
 TEST_F(TextLocalizerTest, AMissingRowShowsThePlaceholderAndDestroyedLabelsUnsubscribe) {

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UILabel.h"
+
 namespace {
 
 // OnLocalChanged: the live localisers, in creation order.
@@ -32,6 +35,11 @@ void TextLocalizer::LocalSet() {
 }
 
 void TextLocalizer::SetText() {
+    Fill();
+    if (auto* shown = gameObject().GetComponent<engine::UILabel>()) shown->SetText(label.text());
+}
+
+void TextLocalizer::Fill() {
     const TableDataManager& tables = *TableDataManager::Instance();
     for (const OverrideTextPair& pair : OverrideText) {
         if (pair.targetLanguage == tables.currentLanguage) {

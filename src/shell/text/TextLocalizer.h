@@ -9,8 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "shell/text/LabelText.h"
 
-// Fills the label beside it with one row of the text table in the current language and
-// refills it on every language change, active or not.
+// Fills the label beside it (and the UILabel on its object, when there is one) with one row of the
+// text table in the current language and refills it on every language change, active or not.
 class TextLocalizer : public engine::Behaviour {
 public:
     struct OverrideTextPair {
@@ -34,4 +34,8 @@ public:
 
 protected:
     void OnEnable() override { SetText(); }
+
+private:
+    // Puts the text of the current language into `label`.
+    void Fill();
 };

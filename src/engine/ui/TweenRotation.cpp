@@ -1,0 +1,11 @@
+#include "engine/ui/TweenRotation.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void TweenRotation::Write(float value) {
+    transform().SetLocalRotation(Mathf::LerpUnclamped(from_, to_, value));
+}
+
+}  // namespace engine

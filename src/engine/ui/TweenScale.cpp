@@ -1,0 +1,11 @@
+#include "engine/ui/TweenScale.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void TweenScale::Write(float value) {
+    transform().SetLocalScale(Vector3::Lerp(from_, to_, value));
+}
+
+}  // namespace engine

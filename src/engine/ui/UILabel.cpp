@@ -1,0 +1,124 @@
+#include "engine/ui/UILabel.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/view/DrawContext.h"
+#include "engine/view/RenderSystem.h"
+
+namespace engine {
+
+void UILabel::SetText(std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            converted.push_back('\n');
+            ++i;
+        } else {
+            converted.push_back(text[i]);
+        }
+    }
+    if (converted == text_) return;
+    text_ = std::move(converted);
+    Changed();
+}
+
+void UILabel::SetFontSize(int size) {
+    style_.size = std::max(size, 1);
+    Changed();
+}
+
+void UILabel::SetBold(bool bold) {
+    style_.bold = bold;
+    Changed();
+}
+
+void UILabel::SetAlignment(TextAlign align) {
+    style_.align = align;
+    Changed();
+}
+
+void UILabel::SetLineSpacing(float spacing) {
+    style_.lineSpacing = std::max(spacing, 0.0f);
+    Changed();
+}
+
+void UILabel::SetMaxWidth(int width) {
+    style_.maxWidth = std::max(width, 0);
+    Changed();
+}
+
+void UILabel::SetEffect(TextEffect effect, Color color) {
+    style_.effect = effect;
+    style_.effectColor = color;
+    Changed();
+}
+
+void UILabel::SetShadowOffset(Vector2 offset) {
+    style_.shadowOffset = offset;
+    Changed();
+}
+
+void UILabel::SetOutlineWidth(int width) {
+    style_.outlineWidth = std::max(width, 0);
+    Changed();
+}
+
+TextStyle UILabel::Style() const {
+    TextStyle style = style_;
+    const Color c = color();
+    // Alpha is applied as a tint when drawing, so a fade does not redraw the text.
+    style.color = {c.r, c.g, c.b, 1};
+    return style;
+}
+
+void UILabel::Changed() {
+    dirty_ = true;
+    if (RenderSystem* system = RenderSystem::Current(); system && system->text())
+        Measure(*system->text());
+}
+
+void UILabel::Measure(TextRenderer& text) {
+    if (text_.empty()) {
+        printed_ = {};
+    } else {
+        const TextMetrics metrics = text.Measure(text_, Style());
+        printed_ = {static_cast<float>(metrics.width), static_cast<float>(metrics.height)};
+    }
+    FitSize();
+}
+
+void UILabel::FitSize() {
+    SetSize({style_.maxWidth > 0 ? static_cast<float>(style_.maxWidth) : printed_.x, printed_.y});
+}
+
+void UILabel::Draw(DrawContext& context) {
+    if (text_.empty() || context.text == nullptr) return;
+    const TextStyle style = Style();
+    if (dirty_ || renderedBy_ != context.text || !(style == renderedStyle_)) {
+        rendered_ = context.text->Render(text_, style);
+        renderedBy_ = context.text;
+        renderedStyle_ = style;
+        dirty_ = false;
+        printed_ = rendered_ ? Vector2{static_cast<float>(rendered_->width),
+                                       static_cast<float>(rendered_->height)}
+                             : Vector2{};
+        FitSize();
+    }
+    if (!rendered_ || !rendered_->texture) return;
+    const float alpha = color().a * context.alpha;
+    if (alpha <= 0) return;
+
+    // The picture within the widget's rectangle: lines narrower than a wrap width align.
+    const Rect box = rect();
+    float x = box.x;
+    const float spare = box.width - printed_.x;
+    if (spare > 0 && style.align == TextAlign::Center) x += spare * 0.5f;
+    if (spare > 0 && style.align == TextAlign::Right) x += spare;
+    const Rect picture{x, box.y + box.height - printed_.y, printed_.x, printed_.y};
+    const DrawParams params = context.Place(transform(), picture, {0, 0}, {1, 1, 1, alpha});
+    context.renderer.DrawSprite(Sprite::FromTexture("", rendered_->texture), params);
+}
+
+}  // namespace engine

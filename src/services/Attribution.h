@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The attribution service's milestone events, recorded by the local analytics back end.
+class Attribution {
+public:
+    struct Settings {
+        // Event token of the third consecutive play day.
+        std::string retentionDay3Token = "rd3x7k";
+    };
+
+    static void Configure(Settings settings);
+    static const Settings& settings();
+
+    static void TrackEvent(std::string_view token);
+};

@@ -1,0 +1,46 @@
+#include "services/ServicesShell.h"
+
+#include <memory>
+
+#include "services/AdManager.h"
+#include "services/Attribution.h"
+#include "services/FirebaseManager.h"
+#include "services/GPGS_Manager.h"
+#include "services/Native_Brige.h"
+#include "services/Tolvex_Manager.h"
+#include "shell/ports/ShellPorts.h"
+
+namespace {
+
+class PlatformServices : public PlatformPort {
+public:
+    bool isOnline() override { return Native_Brige::isOnline(); }
+    std::string GetLanguage() override { return Native_Brige::GetLanguage(); }
+    void StatusBarShow(bool show) override { Native_Brige::StatusBarShow(show); }
+    void StatusBarStyle(int style) override { Native_Brige::StatusBarStyle(style); }
+    void initCloudMessaging() override { FirebaseManager::Instance().initCloudMessaging(); }
+    void startSessionTime() override { FirebaseManager::Instance().startSessionTime(); }
+    void endSessionTime() override { FirebaseManager::Instance().endSessionTime(); }
+    void LogRetentionDay3() override {
+        FirebaseManager::Instance().logEvent(FB_EVENT_NAME::retention_d3, FB_EVENT_PARAM_NAME::user,
+                                             "", -1);
+        Attribution::TrackEvent(Attribution::settings().retentionDay3Token);
+    }
+    void AdInit() override { AdManager::Instance().Init(); }
+    void LoginGPGS() override { GPGS_Manager::Instance().LoginGPGS(); }
+    void ReportScore(std::string_view id, long long value) override {
+        GPGS_Manager::Instance().ReportScore(id, value);
+    }
+    void ReportProgress(std::string_view id, float value) override {
+        GPGS_Manager::Instance().ReportProgress(id, value);
+    }
+    void TolvexInitialize() override { Tolvex_Manager::Instance().initialize(); }
+    void TolvexDisable() override { Tolvex_Manager::Instance().DisableTolvex(); }
+    bool TolvexIsInit() override { return Tolvex_Manager::Instance().isInit; }
+};
+
+}  // namespace
+
+void RegisterServicesWithShell() {
+    Port<PlatformPort>::Set(std::make_shared<PlatformServices>());
+}

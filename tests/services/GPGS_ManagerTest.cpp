@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "ServicesTestSupport.h"
+#include "pvp/PVP_Manager.h"
+#include "services/AdManager.h"
+#include "services/GPGS_Manager.h"
+
+namespace {
+
+class GamesServiceTest : public services_test::ServicesTest {
+protected:
+    static nlohmann::json Store() {
+        std::ifstream in(GPGS_Manager::StorePath());
+        return nlohmann::json::parse(in);
+    }
+};
+
+TEST_F(GamesServiceTest, ScoresAndAchievementsKeepTheirBestInTheDataFolder) {
+    GPGS_Manager& service = GPGS_Manager::Instance();
+    service.ReportScore("board_score", 5400);
+    service.ReportScore("board_score", 1200);
+    service.ReportScore("board_stage", 12);
+    service.ReportProgress("ach_stage_1", 40);
+    service.ReportProgress("ach_stage_1", 100);
+    service.ReportProgress("ach_stage_1", 10);
+
+    // A later run finds what was kept.
+    GPGS_Manager::Instance() = GPGS_Manager{};
+    service.ReportScore("board_stage", 30);
+    const nlohmann::json store = Store();
+    EXPECT_EQ(store["leaderboards"]["board_score"], 5400);
+    EXPECT_EQ(store["leaderboards"]["board_stage"], 30);
+    EXPECT_EQ(store["achievements"]["ach_stage_1"], 100);
+}
+
+TEST_F(GamesServiceTest, ABrokenStoreIsSetAsideNotOverwritten) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(GPGS_Manager::StorePath()) << "{\"leaderboards\": {";
+    shell_test::LoggedLines log;
+    GPGS_Manager::Instance().ReportScore("board_score", 7);
+    EXPECT_TRUE(log.Contains("games-service store is broken"));
+    EXPECT_EQ(Store()["leaderboards"]["board_score"], 7);
+    std::ifstream aside(GPGS_Manager::StorePath().string() + ".broken");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "{\"leaderboards\": {");
+}
+
+TEST_F(GamesServiceTest, AchievementProgressShowsTheBannerOutsidePvpOnly) {
+    GPGS_Manager::Instance().ReportProgress("ach_combo_1", 100);
+    EXPECT_EQ(AdManager::Instance().bannerShowCount, 1);
+    PVP_Manager::Instance()->isPlayingPVP = true;
+    GPGS_Manager::Instance().ReportProgress("ach_combo_2", 100);
+    EXPECT_EQ(AdManager::Instance().bannerShowCount, 1);
+}
+
+TEST_F(GamesServiceTest, SignInStartsTheServiceOnceAndMarksThePlayer) {
+    GPGS_Manager& service = GPGS_Manager::Instance();
+    service.LoginGPGS();
+    service.LoginGPGS();
+    EXPECT_TRUE(service.isInit);
+    EXPECT_TRUE(service.isSignedIn);
+    EXPECT_EQ(service.signInCount, 1);
+    service.isSignedIn = false;  // signed out by the service
+    service.LoginGPGS();
+    EXPECT_EQ(service.signInCount, 2);
+}
+
+}  // namespace

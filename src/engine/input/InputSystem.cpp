@@ -347,7 +347,8 @@ void InputSystem::PointerUp(int id, Vector2 position, int button) {
     for (Pointer& pointer : pointers_)
         if (pointer.id == id) found = &pointer;
     if (found == nullptr || !found->down || found->button != button) return;
-    if (position != found->position) PointerMove(id, position);
+    // Also refreshes what is under the pointer: the scene may have changed since it moved.
+    PointerMove(id, position);
     Pointer& pointer = PointerFor(id);
     GameObject* current = pointer.hovered.get();
     GameObject* pressedObject = pointer.pressed.get();

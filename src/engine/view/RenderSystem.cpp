@@ -1,7 +1,5 @@
 #include "engine/view/RenderSystem.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Guarded.h"
 #include "engine/view/Camera.h"

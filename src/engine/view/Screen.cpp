@@ -11,7 +11,6 @@ struct ScreenState {
     int height = 1280;
     int designWidth = 720;
     int designHeight = 1280;
-    std::uint64_t version = 1;
 };
 
 ScreenState& State() {
@@ -44,10 +43,8 @@ void Screen::SetSize(int width, int height) {
     ScreenState& s = State();
     width = std::max(1, width);
     height = std::max(1, height);
-    if (width == s.width && height == s.height) return;
     s.width = width;
     s.height = height;
-    ++s.version;
 }
 
 void Screen::FitOutput(int outputWidth, int outputHeight) {
@@ -60,10 +57,6 @@ void Screen::FitOutput(int outputWidth, int outputHeight) {
     } else {
         SetSize(s.designWidth, static_cast<int>(std::lround(s.designWidth / aspect)));
     }
-}
-
-std::uint64_t Screen::version() {
-    return State().version;
 }
 
 void Screen::Reset() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -23,9 +21,6 @@ public:
     static void SetSize(int width, int height);
     // The logical size for an output (window) of this real size.
     static void FitOutput(int outputWidth, int outputHeight);
-
-    // Changes whenever the size changes, so layouts can tell they are stale.
-    static std::uint64_t version();
 
     // Back to a design size of 720 x 1280 and a screen of that size.
     static void Reset();

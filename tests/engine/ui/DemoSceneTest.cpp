@@ -12,6 +12,7 @@
 #include "engine/ui/DemoScene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWrapContent.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,18 @@ TEST_F(DemoSceneTest, RendersAndAnswersTaps) {
     }
     EXPECT_EQ(colours.size(), 6u);
     EXPECT_EQ(GameObject::Find("Row_0/Number")->GetComponent<UILabel>()->text(), "Stage 1");
+
+    // The stage list scrolled far down still shows the right stages.
+    auto* list = GameObject::Find("StageList/Content")->GetComponent<UIWrapContent>();
+    list->JumpToIndex(-20);
+    Step();
+    ASSERT_TRUE(renderer().SavePng(OutputFolder() / "ui-demo-scrolled.png"));
+    std::set<std::string> shown;
+    for (std::size_t i = 0; i < list->gameObject().childCount(); ++i)
+        shown.insert(
+            list->gameObject().GetChild(i)->FindChild("Number")->GetComponent<UILabel>()->text());
+    for (int stage = 21; stage <= 24; ++stage)
+        EXPECT_TRUE(shown.contains("Stage " + std::to_string(stage)));
 
     EXPECT_TRUE(InputDriver::Tap("OkButton"));
     EXPECT_TRUE(InputDriver::Tap("ShopButton"));

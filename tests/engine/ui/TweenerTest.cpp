@@ -2,11 +2,14 @@
 
 #include "UITest.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITools.h"
 
@@ -120,6 +123,27 @@ TEST_F(TweenerTest, EachTweenerDrivesItsProperty) {
     alpha->SetDuration(0.5f);
     Step(15);
     EXPECT_NEAR(panel->alpha(), 0.5f, 0.01f);
+}
+
+TEST_F(TweenerTest, EngineTweensFadeWidgetsAndDieWithThem) {
+    Tweens::Install();
+    UISprite* sprite = Solid(*root_, "Sprite", {1, 1, 1, 1}, {}, {10, 10}, 0, false);
+    UILabel* label = UITools::AddLabel(*root_, "Label", "Fade", 30, 0);
+    UIPanel* panel = UITools::AddPanel(*root_, "Panel", 1);
+    Tween::Fade(*sprite, 0, 0.5f).SetEase(Ease::Linear);
+    Tween::Color(*label, {1, 0, 0, 1}, 0.5f).SetEase(Ease::Linear);
+    Tween::Fade(*panel, 0.25f, 0.5f).SetEase(Ease::Linear);
+    Step(15);
+    EXPECT_NEAR(sprite->alpha(), 0.5f, 0.02f);
+    EXPECT_NEAR(label->color().g, 0.5f, 0.02f);
+    Step(15);
+    EXPECT_FLOAT_EQ(sprite->alpha(), 0);
+    EXPECT_EQ(label->color(), (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(panel->alpha(), 0.25f);
+    Tween::Fade(*sprite, 1, 1);
+    GameObject::Destroy(&sprite->gameObject());
+    Step(5);
+    EXPECT_EQ(Tweens::tweenCount(), 0);
 }
 
 }  // namespace

@@ -95,12 +95,9 @@ TEST(ScreenTest, FitOutputKeepsTheDesignSizeWhole) {
     const Case cases[] = {{720, 1280, 720, 1280}, {360, 640, 720, 1280},  {1280, 1280, 1280, 1280},
                           {900, 1280, 900, 1280}, {720, 1600, 720, 1600}, {0, 100, 720, 1600}};
     for (const Case& c : cases) {
-        const auto before = Screen::version();
-        const Vector2 old = Screen::size();
         Screen::FitOutput(c.outputWidth, c.outputHeight);
         EXPECT_EQ(Screen::width(), c.width) << c.outputWidth << "x" << c.outputHeight;
         EXPECT_EQ(Screen::height(), c.height) << c.outputWidth << "x" << c.outputHeight;
-        EXPECT_EQ(Screen::version() != before, Screen::size() != old);
     }
     Screen::Reset();
 }

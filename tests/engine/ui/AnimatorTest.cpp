@@ -131,7 +131,7 @@ TEST_F(AnimatorTest, UnknownParametersAndStatesAreLoggedNotFatal) {
     animator_->SetInteger("Win", 4);
     animator_->Play("Nowhere");
     EXPECT_TRUE(animator_->IsInState("Idle"));
-    EXPECT_TRUE(animator_->GetBool("Win") == false);
+    EXPECT_FALSE(animator_->GetBool("Win"));
 }
 
 }  // namespace

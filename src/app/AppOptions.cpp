@@ -28,6 +28,12 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
                 return parsed;
             }
             ++i;
+        } else if (argument == "--stage") {
+            if (!hasValue || !ParsePositive(arguments[i + 1], options.stage)) {
+                parsed.error = "--stage needs a positive stage number";
+                return parsed;
+            }
+            ++i;
         } else if (argument == "--data-dir") {
             if (!hasValue || arguments[i + 1].empty()) {
                 parsed.error = "--data-dir needs a directory";
@@ -52,6 +58,7 @@ std::string AppUsage() {
     return "Usage: pelorin [options]\n"
            "  --headless        run without a display (fixed 1/60 s frames)\n"
            "  --frames N        stop after N frames\n"
+           "  --stage N         start stage N directly (developer option)\n"
            "  --data-dir DIR    folder for preferences, logs and saved games\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
            "  --help            show this help\n";

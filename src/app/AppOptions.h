@@ -9,6 +9,7 @@ struct AppOptions {
     bool headless = false;
     bool help = false;
     int frames = 0;  // 0: run until quit.
+    int stage = 0;   // Developer start of this stage; 0: the normal start-up.
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;  // PNG file of the last frame.
 };

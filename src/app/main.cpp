@@ -5,10 +5,12 @@
 
 #include "AppOptions.h"
 #include "DisplayCheck.h"
+#include "StageLauncher.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -16,6 +18,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/Graphics.h"
+#include "match/MatchShell.h"
 #include "popups/PopupsShell.h"
 #include "pvp/PvpShell.h"
 #include "services/ServicesShell.h"
@@ -37,6 +40,7 @@ void InstallAudio(bool headless) {
 
 void RegisterGame() {
     RegisterShellScenes();
+    RegisterMatchWithShell();
     RegisterStageUiWithShell();
     RegisterWorldMapWithShell();
     RegisterPopupsWithShell();
@@ -78,7 +82,15 @@ int main(int argc, char** argv) {
     InstallAudio(options.headless);
 
     RegisterGame();
-    engine::SceneManager::LoadScene("logo");
+    if (options.stage > 0) {
+        // Straight to the game scene; the launcher survives the scene change.
+        engine::SceneManager::LoadScene("Threematch");
+        engine::GameObject* launcher = engine::GameObject::Create("StageLauncher");
+        engine::GameObject::DontDestroyOnLoad(launcher);
+        launcher->AddComponent<StageLauncher>()->m_Stage = options.stage;
+    } else {
+        engine::SceneManager::LoadScene("logo");
+    }
     const int exitCode = engine::Engine::Run();
 
     if (options.screenshot && !graphics->renderer().SavePng(*options.screenshot)) {

@@ -616,19 +616,10 @@ void Board::ItemDestroy() {
     m_DropAnim = false;
 }
 
-void Board::CombineBrust(ItemType combinetype) {
-    if (!m_Item) return;
-    m_ItemBrusting = true;
-    Item* item = m_Item.get();
-    item->CombineBrust(combinetype, [this, item] {
-        if (m_Item.get() != item) return;
-        item->SetVisible(false);
-        m_ItemBrusting = false;
-        m_MatchingCheck = true;
-    });
-}
-
 void Board::Init(int x, int y, const Stage& stage) {
+    // Work begun for the previous stage must not reach this one.
+    ++m_Generation;
+    StopRoutines();
     m_CSD = &stage;
     X = x;
     Y = y;
@@ -648,6 +639,13 @@ void Board::Init(int x, int y, const Stage& stage) {
     m_PanelBrusting = false;
     m_PanelBrusting_Ctn = 0;
     m_DropAnim = false;
+    m_MatchingCheck = false;
+    m_isMatchBrust = false;
+    m_NextItemType = ItemType::None;
+    m_BrustScore = 0;
+    m_ItemScoreDelay = false;
+    m_PanelScoreDelay = false;
+    List_Around.clear();
     ItemDestroy();
     PanelDestroy();
     m_FoodArrive = nullptr;

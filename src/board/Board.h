@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "data/enums/ItemType.h"
 #include "data/enums/PanelType.h"
 #include "engine/base/Math.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Behaviour;
+}
 
 class BottleCagePanel;
 class ConveyerBeltPanel;
@@ -71,6 +77,13 @@ public:
     std::vector<Board*> TempList;
     SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;
     engine::Vector3 m_LocalPosition{};
+    // Burst bookkeeping: points collected on the cell until its score shows.
+    int m_BrustScore = 0;
+    bool m_ItemScoreDelay = false;
+    bool m_PanelScoreDelay = false;
+    std::vector<Board*> List_Around;
+    // Runs the cell's timed work; without one, bursts complete at once with no waits.
+    engine::Behaviour* m_Host = nullptr;
 
     // Board-wide registries, rebuilt at every stage start.
     static inline std::vector<Board*> m_ListMagicColorBoard;
@@ -191,6 +204,19 @@ public:
 
     void Init(int x, int y, const Stage& stage);
 
+    // Bursts: every destruction on the board goes through the cell.
+    // Bursts the cell after `delay` seconds: its piece when it can burst now, else its top panel.
+    void Brust(bool rangebrust, float delay, bool sound, bool comboscore);
+    // Collects the cell's piece.
+    void Take();
+    // The reaction of the four neighbours to a burst on this cell.
+    void AroundBrust();
+    // A hit on the top panel; `arroundRoot` is the cell whose burst caused it, none for a hit
+    // on the cell itself.
+    void PanelBrust(Board* arroundRoot);
+    // A piece burst, a panel hit or a fall is under way on the cell.
+    bool IsBusy() const { return m_ItemBrusting || m_PanelBrusting_Ctn > 0 || m_DropAnim; }
+
     // Same-colour run search.
     bool JoinsRun(ColorType color) const;
     void FindMatches_Dir_Recursive(ColorType color, std::vector<Board*>& countedItem,
@@ -204,6 +230,27 @@ public:
     const std::vector<Board*>& FindMatchesAround(int matches);
 
 private:
+    // Runs `routine` on the host, remembering it so that Init stops it.
+    void Run(engine::Routine routine);
+    // Waits on the host; no wait without one. False when the cell was re-initialised meanwhile.
+    engine::Routine Co_Brust(float delay, bool sound, bool comboscore, unsigned generation);
+    engine::Routine Co_ItemBrustComplete(Item* item, unsigned generation);
+    engine::Routine Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy,
+                                          unsigned generation);
+    engine::Routine Co_TakeComplete(Item* item, unsigned generation);
+    void StartItemBurst(bool sound, bool comboscore);
+    // The piece burst's completion, guarded so that a late or second call does nothing.
+    std::function<void()> ItemBurstCompletion(Item* item, bool comboscore, bool hitPanel);
+    void ItemBrustCompleteNow(Item* item);
+    void FinishItemBurst(Item* item);
+    void PanelBrustCompleteNow(Panel* panel, bool destroy);
+    void FinishPanelBurst(Panel* panel, bool destroy);
+    void StopRoutines();
+
+    // Bumped by Init: completions and waits begun for an earlier stage see a stale number.
+    unsigned m_Generation = 0;
+    std::vector<engine::RoutineHandle> m_Routines;
+
     Board* At(int x, int y) const;
     bool HeldAtWarp() const;
     bool TakesFrom(const Board* source) const;

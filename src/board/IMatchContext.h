@@ -5,6 +5,7 @@
 #include "data/enums/ColorType.h"
 
 class Board;
+class Item;
 
 // What the board needs of the stage runner: the grid and the stage's colour and combo
 // state. The runner lives in a higher subsystem and implements this.
@@ -18,4 +19,14 @@ public:
     // Chance in tenths that the last appearing colour is drawn.
     virtual int CrazyColorProb() const = 0;
     virtual int ComboCount() const = 0;
+    // A cell finished a burst: the board goes back to the Matching step.
+    virtual void CellBurstDone() {}
+    // Adds the points of one cell's burst to the stage score.
+    virtual void ScoreTextShow(int /*score*/, Board* /*board*/, ColorType /*color*/) {}
+    // Touches count only while the stage is played and waits for a move.
+    virtual bool TouchOpen() const { return false; }
+    // The runner's touch state: 0 swaps, 1 booster use, 2 jelly-monster drop, 3 fever bomb.
+    virtual int TouchMode() const { return 0; }
+    // A player move: A the pressed piece, B the neighbour it was swiped onto.
+    virtual void RequestSwitching(Item* /*A*/, Item* /*B*/) {}
 };

@@ -1,5 +1,6 @@
 #include "match/MatchManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -9,10 +10,17 @@
 #include "board/items/LineCItem.h"
 #include "board/items/LineXItem.h"
 #include "board/items/LineYItem.h"
+#include "board/ports/IMissionSink.h"
 #include "data/DataManager.h"
 #include "data/Debug.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "match/fill/BoardFill.h"
+#include "match/fill/DropPaths.h"
 #include "match/steps/MatchingStep.h"
+#include "match/steps/MissionStep.h"
 #include "match/steps/WaitStep.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
@@ -36,7 +44,11 @@ MatchManager::MatchManager() : m_Grid(this) {
     m_PanelMgr.LoadTemplates();
     m_Steps[StepType::Wait] = std::make_unique<WaitStep>(this);
     m_Steps[StepType::Matching] = std::make_unique<MatchingStep>(this);
+    m_Steps[StepType::Mission] = std::make_unique<MissionStep>(this);
     m_Step = m_Steps[StepType::Wait].get();
+    m_Gravity.OnLanded = [](Board& bd) {
+        if (bd.m_Item) bd.m_Item->m_Position = bd.GetBoardPos();
+    };
 }
 
 MatchManager::~MatchManager() {
@@ -70,6 +82,11 @@ void MatchManager::StartGame(const Stage& stage) {
         m_CSD->CreateGravity();
     }
     StepInit();
+    // A swap still animating belongs to the previous stage's pieces.
+    if (m_Host != nullptr && m_SwitchRoutine.running()) m_Host->StopCoroutine(m_SwitchRoutine);
+    m_SwitchAnim = false;
+    m_FailType = FailType::None;
+    m_TouchState = TouchState::Switching;
     ComboCnt = 1;
     CountineFail = 0;
     GameScore = 0;
@@ -87,7 +104,10 @@ void MatchManager::StartGame(const Stage& stage) {
     Board::AddMgrVarClear();
     Board::SpecialPanelDestory();
     PanelSetting(*m_CSD);
-    PlacePieces(*m_CSD);
+    m_Gravity.Reset();
+    m_DropOrder = DropOrder{};
+    m_DropStarts = DropPaths::DropStarts(m_ListBoard);
+    BoardFill::FirstFill(m_ListBoard, *m_CSD);
     m_Step = m_Steps[StepType::Wait].get();
     m_StepType = StepType::Wait;
     SetMatchState(MatchState::PrepareGame);
@@ -107,22 +127,42 @@ void MatchManager::PanelSetting(const Stage& stage) {
     }
 }
 
-void MatchManager::PlacePieces(const Stage& stage) {
-    for (Board* bd : m_ListBoard) {
-        const auto index = static_cast<std::size_t>(bd->Index());
-        const ItemType type = stage.items[index];
-        if (type == ItemType::None || !bd->IsPanelItemExist()) continue;
-        bd->GenItem(type, stage.colors[index], 0, false, false, false);
-    }
-}
-
 void MatchManager::StepInit() {
     for (auto& [type, step] : m_Steps) step->Step_Init();
 }
 
+void MatchManager::SetHost(engine::Behaviour* host) {
+    m_Host = host;
+    for (Board* bd : m_ListBoard) bd->m_Host = host;
+}
+
 void MatchManager::SetMatchState(MatchState state) {
+    if (state == MatchState::GameFail && m_FailType == FailType::None) {
+        Debug::LogError("SetMatchState: GameFail without a fail type; taken as out of moves");
+        m_FailType = FailType::Limit_Move;
+    }
     m_MatchState = state;
     if (state == MatchState::Playing) SetStep(StepType::Matching);
+    if (state == MatchState::GameFail) CountineFail += 1;
+}
+
+bool MatchManager::TouchOpen() const {
+    return m_MatchState == MatchState::Playing && m_StepType == StepType::Wait && !m_SwitchAnim;
+}
+
+void MatchManager::CellBurstDone() {
+    if (m_StepType != StepType::Matching) SetStep(StepType::Matching);
+}
+
+void MatchManager::ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) {
+    if (score > 0) GameScore += score;
+}
+
+bool MatchManager::IsBoardStill() const {
+    for (const Board* bd : m_ListBoard) {
+        if (bd->IsBusy()) return false;
+    }
+    return !m_SwitchAnim && !m_Gravity.AnyMoving();
 }
 
 BaseStep* MatchManager::GetStep(StepType step) const {
@@ -146,7 +186,11 @@ void MatchManager::Update() {
 }
 
 void MatchManager::CountMove() {
-    if (m_CSD) m_CSD->limit_Move -= 1;
+    if (IMissionSink* sink = IMissionSink::Get()) {
+        sink->MoveCount();
+    } else if (m_CSD) {
+        m_CSD->limit_Move -= 1;
+    }
     m_ItemMgr.AdvanceSpawnPacing();
     for (const auto& apply : SwitchingApply) {
         if (apply) apply();
@@ -168,36 +212,131 @@ SwitchResult MatchManager::Switching(Item* A, Item* B) {
     }
     if (!cellA->IsNowItemSwitch() || !cellB->IsNowItemSwitch()) return SwitchResult::Refused;
 
+    SoundManager::Instance().PlayEffect("blockchange", false, 1.0f);
     const bool checkCombine_A = A->CheckCombine(B->m_ItemType);
     const bool checkCombine_B = B->CheckCombine(A->m_ItemType);
+    SwitchResult result = SwitchResult::Rejected;
     if (checkCombine_A || checkCombine_B) {
-        // The accepting piece runs the combination on its own cell, the pressed one first.
-        if (checkCombine_A) {
-            cellA->CombineBrust(B->m_ItemType);
-        } else {
-            cellB->CombineBrust(A->m_ItemType);
-        }
-        A->m_BrustEffect = false;
-        A->m_BrustArround = false;
-        CountMove();
-        SetStep(StepType::Matching);
-        return SwitchResult::Combined;
+        result = SwitchResult::Combined;
+    } else {
+        // The cells hold each other's piece while the pieces still name their old cells, so
+        // that the match test sees the new places.
+        std::swap(cellA->m_Item, cellB->m_Item);
+        const std::size_t matchesA = cellA->FindMatchesAround(2).size();
+        const std::size_t matchesB = cellB->FindMatchesAround(2).size();
+        if (matchesA > 0 || matchesB > 0) result = SwitchResult::Accepted;
     }
+    if (m_Host != nullptr) {
+        m_SwitchAnim = true;
+        m_SwitchRoutine = m_Host->StartCoroutine(Co_Switching(A, B, result, checkCombine_A));
+    } else {
+        FinishSwitching(A, B, result, checkCombine_A);
+    }
+    return result;
+}
 
-    std::swap(cellA->m_Item, cellB->m_Item);
-    const std::size_t matchesA = cellA->FindMatchesAround(2).size();
-    const std::size_t matchesB = cellB->FindMatchesAround(2).size();
-    if (matchesA > 0 || matchesB > 0) {
-        A->m_Board = cellB;
-        B->m_Board = cellA;
-        cellA->m_MatchingCheck = true;
-        cellB->m_MatchingCheck = true;
-        CountMove();
-        SetStep(StepType::Matching);
-        return SwitchResult::Accepted;
+namespace {
+
+constexpr float kTowardCamera_A = 0.3f;
+constexpr float kTowardCamera_B = 0.2f;
+
+// One swap animation: the speed grows by k times the time elapsed every frame.
+struct SwapClock {
+    float startTime = engine::Time::time();
+    float speed = 7.0f;
+    float distCovered = 0.0f;
+
+    float Step(float k) {
+        const float elapsed = engine::Time::time() - startTime;
+        speed += elapsed * k;
+        distCovered = elapsed * speed;
+        return std::clamp(distCovered, 0.0f, 1.0f);
     }
-    std::swap(cellA->m_Item, cellB->m_Item);
-    return SwitchResult::Rejected;
+};
+
+engine::Vector3 Lerp(engine::Vector3 a, engine::Vector3 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+engine::Vector3 TowardCamera(engine::Vector3 p, float by) {
+    return {p.x, p.y, p.z - by};
+}
+
+}  // namespace
+
+engine::Routine MatchManager::Co_Switching(Item* A, Item* B, SwitchResult result,
+                                           bool checkCombine_A) {
+    Board* cellA = A->m_Board;
+    Board* cellB = B->m_Board;
+    const engine::Vector3 StartPos_A = cellA->GetBoardPos();
+    const engine::Vector3 StartPos_B = cellB->GetBoardPos();
+    const float k = result == SwitchResult::Combined ? 1.0f : 2.0f;
+    if (result == SwitchResult::Combined) {
+        B->m_Position = TowardCamera(StartPos_B, checkCombine_A ? -0.1f : 0.1f);
+    }
+    SwapClock clock;
+    for (;;) {
+        co_await engine::EndOfFrame{};
+        const float t = clock.Step(k);
+        A->m_Position = Lerp(TowardCamera(StartPos_A, kTowardCamera_A), StartPos_B, t);
+        A->m_Scale = std::max(1.5f - 0.5f * clock.distCovered, 1.0f);
+        if (result != SwitchResult::Combined) {
+            B->m_Position = Lerp(TowardCamera(StartPos_B, kTowardCamera_B), StartPos_A, t);
+        }
+        if (clock.distCovered >= 1.0f) break;
+    }
+    if (result == SwitchResult::Rejected) {
+        SoundManager::Instance().PlayEffect("popup", false, 1.0f);
+        SwapClock back;
+        for (;;) {
+            co_await engine::EndOfFrame{};
+            const float t = back.Step(10.0f);
+            A->m_Position = Lerp(TowardCamera(StartPos_B, kTowardCamera_A), StartPos_A, t);
+            B->m_Position = Lerp(TowardCamera(StartPos_A, kTowardCamera_B), StartPos_B, t);
+            if (back.distCovered >= 1.0f) break;
+        }
+    }
+    m_SwitchAnim = false;
+    FinishSwitching(A, B, result, checkCombine_A);
+}
+
+void MatchManager::FinishSwitching(Item* A, Item* B, SwitchResult result, bool checkCombine_A) {
+    Board* cellA = A->m_Board;
+    Board* cellB = B->m_Board;
+    A->m_Scale = 1.0f;
+    switch (result) {
+        case SwitchResult::Combined:
+            A->m_Position = cellA->GetBoardPos();
+            B->m_Position = cellB->GetBoardPos();
+            A->m_BrustEffect = false;
+            A->m_BrustArround = false;
+            // The accepting piece runs the combination on its own cell, the pressed one first.
+            if (checkCombine_A) {
+                cellA->CombineBrust(B->m_ItemType);
+            } else {
+                cellB->CombineBrust(A->m_ItemType);
+            }
+            CountMove();
+            SetStep(StepType::Matching);
+            break;
+        case SwitchResult::Accepted:
+            A->m_Board = cellB;
+            B->m_Board = cellA;
+            A->m_Position = cellB->GetBoardPos();
+            B->m_Position = cellA->GetBoardPos();
+            cellA->m_MatchingCheck = true;
+            cellB->m_MatchingCheck = true;
+            CountMove();
+            SetStep(StepType::Matching);
+            break;
+        case SwitchResult::Rejected:
+            std::swap(cellA->m_Item, cellB->m_Item);
+            A->m_Position = cellA->GetBoardPos();
+            B->m_Position = cellB->GetBoardPos();
+            break;
+        case SwitchResult::Refused:
+            break;
+    }
 }
 
 std::vector<MatchBurstOrder> MatchManager::MatchBrust(const std::vector<Board*>& boards) {

@@ -9,16 +9,23 @@
 #include "board/Board.h"
 #include "board/BoardGrid.h"
 #include "board/IMatchContext.h"
+#include "board/gravity/Gravity.h"
 #include "board/items/ItemManager.h"
 #include "board/panels/PanelManager.h"
 #include "data/stage/Stage.h"
+#include "engine/core/Routine.h"
 #include "match/FailType.h"
 #include "match/MatchState.h"
 #include "match/TouchState.h"
+#include "match/fill/DropOrder.h"
 #include "match/steps/BaseStep.h"
 #include "match/steps/StepType.h"
 
 class Item;
+
+namespace engine {
+class Behaviour;
+}
 
 // A cell to burst after a match test and the delay before its burst.
 struct MatchBurstOrder {
@@ -55,14 +62,22 @@ public:
         return cells;
     }
 
+    // Enters the state. Playing starts the Matching step; GameFail needs m_FailType set (a
+    // failure without one is logged and taken as running out of moves).
     void SetMatchState(MatchState state);
     void SetStep(StepType step);
     BaseStep* GetStep(StepType step) const;
     // One frame of the runner: the current step's Step_Process.
     void Update();
 
-    // A player move: A is the pressed piece, B the neighbour it was swiped onto.
+    // A player move: A is the pressed piece, B the neighbour it was swiped onto. The outcome
+    // is decided at once; with a host the exchange is animated and the Matching step starts
+    // when the animation ends.
     SwitchResult Switching(Item* A, Item* B);
+    // A swap animation is running.
+    bool IsSwitching() const { return m_SwitchAnim; }
+    // The cells' bursts, falls and panel hits have all ended.
+    bool IsBoardStill() const;
     // Clears the burst marks and answers the marked cells, in index order, with the delay
     // of each cell's burst (line pieces wait 0.1 s).
     std::vector<MatchBurstOrder> MatchBrust(const std::vector<Board*>& boards);
@@ -71,6 +86,15 @@ public:
     const std::vector<ColorType>& AppearColor() const override { return m_AppearColor; }
     int CrazyColorProb() const override { return m_CrazyColorProb; }
     int ComboCount() const override { return ComboCnt; }
+    void CellBurstDone() override;
+    void ScoreTextShow(int score, Board* board, ColorType color) override;
+    bool TouchOpen() const override;
+    int TouchMode() const override { return static_cast<int>(m_TouchState); }
+    void RequestSwitching(Item* A, Item* B) override { Switching(A, B); }
+
+    // Runs the swap animation and the cells' timed work; none in logic-only use.
+    void SetHost(engine::Behaviour* host);
+    engine::Behaviour* Host() const { return m_Host; }
 
     ItemManager m_ItemMgr;
     PanelManager m_PanelMgr;
@@ -87,8 +111,13 @@ public:
     int GameScore = 0;
     int ComboCnt = 1;
     int CountineFail = 0;
+    FailType m_FailType = FailType::None;
     // Held while an ability rebuilds the board; the Matching step waits. One flag, not a count.
     bool SpecialEffect = false;
+    // Falling pieces and the refill, run from the drop starts each Matching frame.
+    Gravity m_Gravity{m_ItemMgr};
+    DropOrder m_DropOrder;
+    std::vector<Board*> m_DropStarts;
     // Cells burst by the last match test, in burst order.
     std::vector<MatchBurstOrder> m_LastBursts;
 
@@ -98,10 +127,14 @@ public:
 private:
     void StepInit();
     void PanelSetting(const Stage& stage);
-    void PlacePieces(const Stage& stage);
     void CountMove();
+    engine::Routine Co_Switching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
+    void FinishSwitching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
     static void ResetPerStageStatics();
 
+    engine::Behaviour* m_Host = nullptr;
+    bool m_SwitchAnim = false;
+    engine::RoutineHandle m_SwitchRoutine;
     BoardGrid m_Grid;
     std::map<StepType, std::unique_ptr<BaseStep>> m_Steps;
 };

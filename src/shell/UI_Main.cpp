@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UISprite.h"
+#include "engine/view/RenderSystem.h"
+#include "engine/view/Screen.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
@@ -17,6 +19,28 @@ bool UI_Main::_isUtraWideRatio = false;
 float UI_Main::AdaptiveWideSize = 0;
 int UI_Main::ScreenWidth = 1080;
 int UI_Main::ScreenHeight = 1920;
+
+namespace {
+
+struct ScreenShape {
+    int pixelWidth, pixelHeight;  // the drawable in real pixels
+    int uiWidth, uiHeight;        // the widget toolkit's logical screen
+};
+
+// The renderer's real output and the toolkit's screen when frames are drawn; otherwise the
+// assumed size stands for both.
+ScreenShape CurrentScreenShape() {
+    if (const engine::RenderSystem* system = engine::RenderSystem::Current()) {
+        const SDL_Point output = system->renderer().OutputSize();
+        if (output.x > 0 && output.y > 0) {
+            return {output.x, output.y, engine::Screen::width(), engine::Screen::height()};
+        }
+    }
+    return {UI_Main::ScreenWidth, UI_Main::ScreenHeight, UI_Main::ScreenWidth,
+            UI_Main::ScreenHeight};
+}
+
+}  // namespace
 
 UI_Main::UI_Main() {
     m_GameState = GAMESTATE::Main;
@@ -31,13 +55,14 @@ void UI_Main::SetRatioScale() {
     PlatformPort& platform = Port<PlatformPort>::Get();
     platform.StatusBarShow(false);
 
-    const float ratio = static_cast<float>(ScreenHeight) / static_cast<float>(ScreenWidth);
-    // The widget root fits the whole screen, so its aspect is the screen's.
-    const float aspect = static_cast<float>(ScreenWidth) / static_cast<float>(ScreenHeight);
+    const ScreenShape screen = CurrentScreenShape();
+    const float ratio =
+        static_cast<float>(screen.pixelHeight) / static_cast<float>(screen.pixelWidth);
+    const float aspect = static_cast<float>(screen.uiWidth) / static_cast<float>(screen.uiHeight);
     const float cameraSize = (ratio - 1.9f) / 0.05f * 0.15f + 6.35f;
     const float rootSize = (cameraSize - 5.8f) * (-0.00002295f) * 10 + 0.00176f;
-    Debug::Log("UI 화면 비율 : " + std::to_string(ScreenWidth) + "x" +
-               std::to_string(ScreenHeight) + " " + Debug::ToText(aspect));
+    Debug::Log("UI 화면 비율 : " + std::to_string(screen.uiWidth) + "x" +
+               std::to_string(screen.uiHeight) + " " + Debug::ToText(aspect));
     Debug::Log("Screen _uiRootSize : " + Debug::ToText(rootSize));
     Debug::Log("Screen _cameSize : " + Debug::ToText(cameraSize));
     Debug::Log("Screen 화면 비율 : " + Debug::ToText(ratio));

@@ -17,7 +17,7 @@ public:
     static bool _isUtraWideRatio;
     // The widget root's uniform scale while a tall-screen flag is set.
     static float AdaptiveWideSize;
-    // The drawable size in pixels, read by SetRatioScale.
+    // The screen size SetRatioScale assumes when nothing is drawn (no render system).
     static int ScreenWidth;
     static int ScreenHeight;
 

@@ -1,8 +1,29 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/enums/MissionKind.h"
+#include "data/stage/MissionInfo.h"
+#include "engine/base/Math.h"
+#include "engine/core/Routine.h"
+#include "match/ports/IStageHud.h"
 #include "shell/UI_Base.h"
 
-// The in-stage HUD, root screen of the stage. Counts how often it was started and ended.
+namespace engine {
+class GameObject;
+class UILabel;
+class UISprite;
+}  // namespace engine
+
+class GoalItem;
+
+// The in-stage HUD over the top of the 720 x 1280 screen: stage title, moves left, the
+// goals with their counts, the score with its gauge and three stars. Its widgets are built
+// under its own object, which must sit under a UI root.
 class UI_ThreeMatch : public UI_Base {
 public:
     // The HUD of the loaded scene; none before its object exists.
@@ -10,8 +31,9 @@ public:
     // Set by the title screen on tall screens.
     static bool isFixScale;
 
-    int startCount = 0;
-    int endCount = 0;
+    static constexpr std::size_t GoalSlots = 4;
+    // Star marks and gauge in gauge units; the score row is drawn scaled up.
+    static constexpr float GaugeHalf = 103.0f;
 
     UI_ThreeMatch();
     ~UI_ThreeMatch() override;
@@ -19,6 +41,63 @@ public:
     void StartUI() override;
     void EndUI() override;
 
+    void UI_Init(int stageIndex);
+    void MoveLimitSetting(int cnt);
+    void CO_ADMoveLimitSetting(int _prvTotalcnt, int cnt, std::function<void()> _EndCallback);
+    void MoveWarning();
+    void MoveWarnig_Effect();
+    void MoveWaring_Effect2();
+    void ScoreUIInit(std::int64_t star1, std::int64_t star2, std::int64_t star3);
+    void ScoreUpdate(int score);
+    void MissionInit(const std::vector<MissionInfo>& listInfo);
+    void MissionUpdate(int index, const MissionInfo& info);
+    void GetMissionItemAnim(GoalFlightSource from, int index, MissionKind kind, int sequence,
+                            bool scale, std::function<void()> action);
+    void GetMissionItemAnim_Stele(GoalFlightSource from, int index, MissionKind kind, int sequence,
+                                  bool scale, int steletype, std::function<void()> action);
+    void CancelMissionItemAnims();
+
+    // HUD position of a board cell, where a goal flight starts.
+    static engine::Vector2 CellToHud(GoalFlightSource cell);
+
+    // How often the screen was started and ended.
+    int startCount = 0;
+    int endCount = 0;
+
+    engine::GameObject* ThreeMatch_Obj = nullptr;
+    engine::UILabel* Stage = nullptr;
+    engine::UILabel* MoveLabel = nullptr;
+    engine::UILabel* ScoreLabel = nullptr;
+    engine::UISprite* ScoreGauge = nullptr;
+    engine::GameObject* MoveWarningObj = nullptr;
+    std::array<engine::GameObject*, 3> Score_trm{};
+    std::array<engine::GameObject*, 3> Stars{};
+    std::vector<GoalItem*> m_ListGoalItem;
+    float Start1_Score_Percent = 0;
+    float Start2_Score_Percent = 0;
+    float Start3_Gauge_Percent = 0;
+    std::int64_t m_ScoreStar3 = 0;
+
 protected:
     void Awake() override;
+
+private:
+    void Build();
+    engine::Vector2 GoalSlotPosition(int index) const;
+    engine::GameObject* NewFlightSprite(const std::string& sprite, engine::Vector2 at,
+                                        engine::Vector2 size);
+    void StartOrRun(engine::Routine routine, const std::function<void()>& fallback);
+    engine::Routine Co_Pulse(engine::GameObject* target, float peak, float up, float down);
+    engine::Routine Co_CountMoves(int shown, int cnt, std::function<void()> endCallback);
+    engine::Routine Co_HideWarning();
+    engine::Routine Co_Flight(engine::GameObject* sprite, int index, int sequence, bool scale,
+                              std::function<void()> action);
+    engine::Routine Co_SteleFlight(engine::GameObject* sprite, int index, int sequence, bool scale,
+                                   std::function<void()> action);
+    engine::Routine Co_FlyToGoal(engine::GameObject* sprite, int index, int sequence,
+                                 unsigned generation, std::function<void()> action);
+    bool Cancelled(unsigned generation) const { return generation != m_FlightGeneration; }
+
+    engine::GameObject* m_FlightLayer = nullptr;
+    unsigned m_FlightGeneration = 0;
 };

@@ -135,3 +135,19 @@ TEST_F(PanelBoardsTest, CellsHoldingAPanelClassAreListedInIndexOrder) {
 }
 
 }  // namespace
+
+TEST_F(StageRunnerTest, FailureWithoutAFailTypeIsAnErrorTakenAsOutOfMoves) {
+    std::string logged;
+    const int id = engine::Log::AddListener(
+        [&logged](engine::LogLevel, std::string_view text) { logged += std::string(text); });
+    mgr.SetMatchState(MatchState::GameFail);
+    engine::Log::RemoveListener(id);
+    EXPECT_NE(logged.find("GameFail without a fail type"), std::string::npos);
+    EXPECT_EQ(mgr.m_FailType, FailType::Limit_Move);
+    EXPECT_EQ(mgr.CountineFail, 1);
+
+    mgr.m_FailType = FailType::TimeBombOver;
+    mgr.SetMatchState(MatchState::GameFail);
+    EXPECT_EQ(mgr.m_FailType, FailType::TimeBombOver);
+    EXPECT_EQ(mgr.CountineFail, 2);
+}

@@ -76,14 +76,20 @@ TEST_F(SwitchingTest, CombinationRunsOnTheAcceptingPiecesCellPressedFirst) {
         Item* B = f.Put(1, 0, c.b, ColorType::RED);
         const int moves = f.mgr.m_CSD->limit_Move;
         EXPECT_EQ(f.mgr.Switching(A, B), SwitchResult::Combined);
-        Item* runner = c.onA ? A : B;
+        // Without a host the combination completes at once: the running piece's cell is
+        // emptied, the partner stays untouched.
+        Board* runnerCell = f.At(c.onA ? 0 : 1, 0);
         Item* other = c.onA ? B : A;
-        EXPECT_EQ(runner->m_Conbinetype, other->m_ItemType);
+        EXPECT_EQ(runnerCell->m_Item, nullptr);
+        EXPECT_FALSE(runnerCell->m_ItemBrusting);
+        EXPECT_EQ(f.ItemAt(c.onA ? 1 : 0, 0), other);
         EXPECT_EQ(other->m_Conbinetype, ItemType::None);
-        EXPECT_EQ(f.ItemAt(0, 0), A);
-        EXPECT_FALSE(A->m_BrustEffect);
-        EXPECT_FALSE(A->m_BrustArround);
-        EXPECT_TRUE(B->m_BrustEffect);
+        if (c.onA) {
+            EXPECT_TRUE(B->m_BrustEffect);
+        } else {
+            EXPECT_FALSE(A->m_BrustEffect);
+            EXPECT_FALSE(A->m_BrustArround);
+        }
         EXPECT_EQ(f.mgr.m_CSD->limit_Move, moves - 1);
         EXPECT_EQ(f.mgr.m_StepType, StepType::Matching);
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include "ShellTestSupport.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -8,6 +11,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UISprite.h"
+#include "engine/view/Graphics.h"
+#include "engine/view/Screen.h"
 #include "shell/GameManager.h"
 #include "shell/ShellScenes.h"
 #include "shell/UI_Base.h"
@@ -137,6 +142,13 @@ TEST_F(GameManagerTest, StartUpRunsItsStepsInOrderWithAFillingBar) {
         }
     }
     EXPECT_EQ(at, labels.size()) << "missing from " << labels[std::min(at, labels.size() - 1)];
+    // No step runs twice.
+    for (const auto& label : labels) {
+        EXPECT_EQ(std::ranges::count_if(log.All(),
+                                        [&](const std::string& l) { return l.starts_with(label); }),
+                  1)
+            << label;
+    }
     EXPECT_EQ(screens[GAMESTATE::WorldMap]->starts, 1);
     EXPECT_TRUE(match->started.empty());
 }
@@ -225,13 +237,33 @@ struct RatioCase {
     float cameraSize, rootSize;
 };
 
+// The second parameter draws frames on a headless renderer of the case's size while the
+// assumed size says otherwise; without it only the assumed size is there to read.
 class RatioScaleTest : public shell_test::EngineTest,
-                       public ::testing::WithParamInterface<RatioCase> {};
+                       public ::testing::WithParamInterface<std::tuple<RatioCase, bool>> {
+protected:
+    void TearDown() override {
+        graphics_.reset();
+        engine::Screen::Reset();
+        UI_Main::ScreenWidth = 1080;
+        UI_Main::ScreenHeight = 1920;
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<engine::Graphics> graphics_;
+};
 
 TEST_P(RatioScaleTest, FollowsTheScreenShape) {
-    const RatioCase& c = GetParam();
-    UI_Main::ScreenWidth = c.width;
-    UI_Main::ScreenHeight = c.height;
+    const auto& [c, drawn] = GetParam();
+    if (drawn) {
+        graphics_ =
+            engine::Graphics::Create({.headless = true, .width = c.width, .height = c.height});
+        ASSERT_NE(graphics_, nullptr);
+        UI_Main::ScreenWidth = UI_Main::ScreenHeight = 1000;
+    } else {
+        UI_Main::ScreenWidth = c.width;
+        UI_Main::ScreenHeight = c.height;
+    }
     UI_Main::_IsWideRatio = UI_Main::_isUtraWideRatio = false;
     UI_Main::_CameraSize = UI_Main::AdaptiveWideSize = 0;
     auto* object = engine::GameObject::Create("UI_Main");
@@ -247,17 +279,17 @@ TEST_P(RatioScaleTest, FollowsTheScreenShape) {
     EXPECT_FLOAT_EQ(title->Top_Anchor->transform().localScale().x, c.tablet ? 0.8f : 1.0f);
     EXPECT_FLOAT_EQ(title->Bottom_Anchor->transform().localScale().y, c.tablet ? 0.8f : 1.0f);
     EXPECT_FLOAT_EQ(title->BottomAnchorOffset.y, c.tablet ? 0.1f : 0.0f);
-    UI_Main::ScreenWidth = 1080;
-    UI_Main::ScreenHeight = 1920;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, RatioScaleTest,
-    ::testing::Values(RatioCase{1080, 2400, true, false, false, 7.31667f, 0.00141193f},
-                      RatioCase{1080, 2160, true, false, false, 6.65f, 0.00156493f},
-                      RatioCase{1080, 2040, false, true, false, 6.31667f, 0.00164142f},
-                      RatioCase{1080, 1920, false, false, false, 0, 0},
-                      RatioCase{1536, 2048, false, false, true, 0, 0},
-                      RatioCase{1000, 1000, false, false, false, 0, 0}));
+    ::testing::Combine(
+        ::testing::Values(RatioCase{1080, 2400, true, false, false, 7.31667f, 0.00141193f},
+                          RatioCase{1080, 2160, true, false, false, 6.65f, 0.00156493f},
+                          RatioCase{1080, 2040, false, true, false, 6.31667f, 0.00164142f},
+                          RatioCase{1080, 1920, false, false, false, 0, 0},
+                          RatioCase{1536, 2048, false, false, true, 0, 0},
+                          RatioCase{1000, 1000, false, false, false, 0, 0}),
+        ::testing::Bool()));
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include "board/Board.h"
 #include "board/IMatchContext.h"
+#include "board/PlayerInputManager.h"
 #include "board/items/ItemObj.h"
+#include "board/ports/IAbilityRunner.h"
+#include "board/ports/IMissionSink.h"
 #include "data/Debug.h"
 #include "engine/base/Random.h"
 
@@ -54,6 +57,8 @@ int Item::GetDestoryScore(bool /*combo*/) {
 void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*copy*/) {
     SetVisible(true);
     m_Board = board;
+    if (board != nullptr) m_Position = board->GetBoardPos();
+    m_Scale = 1.0f;
     m_BrustEffect = true;
     m_BrustScore = true;
     m_BrustArround = true;
@@ -72,20 +77,46 @@ void Item::Init(Board* board, ItemType type, ColorType color, int val, bool /*co
     }
 }
 
-void Item::Brust(ItemAction /*Complete*/) {}
+bool Item::IsSpecialKind(ItemType type) {
+    switch (type) {
+        case ItemType::Line_X:
+        case ItemType::Line_Y:
+        case ItemType::Line_C:
+        case ItemType::Bomb:
+        case ItemType::Rainbow:
+        case ItemType::Butterfly:
+            return true;
+        default:
+            return false;
+    }
+}
 
-void Item::Take(ItemAction /*Complete*/) {}
+void Item::Brust(ItemAction Complete) {
+    IAbilityRunner* runner = IAbilityRunner::Get();
+    if (runner != nullptr && m_Board != nullptr && IsSpecialKind(m_ItemType)) {
+        runner->RunAbility(*m_Board, *this, std::move(Complete));
+        return;
+    }
+    if (Complete) Complete();
+}
+
+void Item::Take(ItemAction Complete) {
+    if (Complete) Complete();
+}
 
 bool Item::CheckCombine(ItemType /*combinetype*/) {
     return false;
 }
 
-void Item::CombineBrust(ItemType combinetype, ItemAction /*Complete*/) {
+void Item::CombineBrust(ItemType combinetype, ItemAction Complete) {
     if (combinetype != ItemType::None) m_CombineType = combinetype;
     m_Conbinetype = combinetype;
+    if (Complete) Complete();
 }
 
-void Item::MissionApply() {}
+void Item::MissionApply() {
+    if (IMissionSink* sink = IMissionSink::Get()) sink->MissionApply(*this);
+}
 
 void Item::Destroy() {
     SetVisible(false);
@@ -152,4 +183,60 @@ void Item::SetColorRandomOther() {
 int Item::ComboCount() const {
     if (m_Board == nullptr || m_Board->MatchMgr == nullptr) return 1;
     return m_Board->MatchMgr->ComboCount();
+}
+
+namespace {
+
+constexpr int kTouchSwitching = 0;
+constexpr int kTouchJellyMonDrop = 2;
+
+bool TouchOpen(const Board* board) {
+    return board != nullptr && board->MatchMgr != nullptr && board->MatchMgr->TouchOpen();
+}
+
+}  // namespace
+
+void Item::OnPress() {
+    if (!TouchOpen(m_Board)) return;
+    PlayerInputManager::SendClickEvent();
+    const int mode = m_Board->MatchMgr->TouchMode();
+    if (mode == kTouchSwitching) {
+        Swap_A = this;
+        SwitchingTouch = false;
+        SwitchStart = true;
+    } else if (mode == kTouchJellyMonDrop) {
+        Swap_A = this;
+        SwitchingTouch = false;
+    }
+}
+
+void Item::OnEnter() {
+    if (!TouchOpen(m_Board)) return;
+    const int mode = m_Board->MatchMgr->TouchMode();
+    if (mode == kTouchSwitching) {
+        if (!SwitchStart || Swap_A == nullptr || Swap_A == this || !Swap_A->CheackNeighbor(this)) {
+            return;
+        }
+        Swap_B = this;
+        SwitchingTouch = true;
+        SwitchStart = false;
+        m_Board->MatchMgr->RequestSwitching(Swap_A, Swap_B);
+    } else if (mode == kTouchJellyMonDrop && Swap_A != this) {
+        Swap_B = this;
+        SwitchingTouch = true;
+    }
+}
+
+void Item::OnRelease() {
+    if (!TouchOpen(m_Board)) return;
+    if (m_Board->MatchMgr->TouchMode() == kTouchSwitching) SwitchStart = false;
+}
+
+bool Item::CheackNeighbor(const Item* item) const {
+    if (m_Board == nullptr || item == nullptr) return false;
+    for (const Board* next :
+         {m_Board->Top(), m_Board->Bottom(), m_Board->Left(), m_Board->Right()}) {
+        if (next != nullptr && next->m_Item.get() == item) return true;
+    }
+    return false;
 }

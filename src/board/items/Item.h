@@ -6,6 +6,7 @@
 
 #include "data/enums/ColorType.h"
 #include "data/enums/ItemType.h"
+#include "engine/base/Math.h"
 
 class Board;
 struct ItemObj;
@@ -45,6 +46,10 @@ public:
     bool m_CreateAnim = false;
     int m_WarpPassCount = 0;
     float ItemDestoryTime = 0.25f;
+    // Where the piece is shown under the game field, and its scale: its cell's place at
+    // rest, moved by swaps and falls.
+    engine::Vector3 m_Position{};
+    float m_Scale = 1.0f;
 
     // The last press led to a swap or to a jelly-monster target.
     static inline bool SwitchingTouch = false;
@@ -57,6 +62,8 @@ public:
     static void ResetSwapState();
 
     void ApplyTemplate(const ItemObj& obj);
+    // Kinds whose burst is an ability (lines, bomb, rainbow, butterfly).
+    static bool IsSpecialKind(ItemType type);
 
     virtual int GetDestoryScore(bool combo);
     virtual void Init(Board* board, ItemType type, ColorType color, int val, bool copy);
@@ -68,6 +75,14 @@ public:
     // Ends the piece's life on the board; the cell drops it afterwards.
     virtual void Destroy();
     virtual void SetSprite(int index);
+
+    // Pointer events on the piece: a press begins on it, the pressed pointer enters it, the
+    // press that began on it ends.
+    void OnPress();
+    void OnEnter();
+    virtual void OnRelease();
+    // `item` is the piece of a cell directly above, below, left or right of this one.
+    bool CheackNeighbor(const Item* item) const;
 
     void SetBrustSound(bool snd) { m_BrustSound = snd; }
     void SetVisible(bool visible) { m_Visible = visible; }

@@ -1,6 +1,7 @@
 #include "board/panels/Panel.h"
 
 #include "board/panels/PanelObj.h"
+#include "board/ports/IMissionSink.h"
 
 void Panel::ApplyTemplate(const PanelObj& obj) {
     List_Sprite = obj.sprites;
@@ -27,11 +28,18 @@ void Panel::Init(Board* board, PanelType type, int def, int val, const std::stri
     if (SpriteOnInit()) SetSprite(def);
 }
 
-void Panel::Brust(Board* /*arroundRoot*/, PanelAction /*Complete*/) {}
+void Panel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
+    // A hit takes one point of defence; the cell removes the panel when none is left.
+    Defence -= 1;
+    if (Defence > 0) SetSprite(Defence);
+    if (Complete) Complete(true, this);
+}
 
 void Panel::Create() {}
 
-void Panel::MissionApply() {}
+void Panel::MissionApply() {
+    if (IMissionSink* sink = IMissionSink::Get()) sink->MissionApply(*this);
+}
 
 void Panel::SetSprite(int def) {
     if (def > 0 && def <= static_cast<int>(List_Sprite.size())) ShowSprite(def - 1);

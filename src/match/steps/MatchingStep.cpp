@@ -1,10 +1,12 @@
 #include "match/steps/MatchingStep.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
+#include "engine/core/Time.h"
 #include "match/MatchManager.h"
 
 namespace {
@@ -26,8 +28,21 @@ void MatchingStep::Step_Init() {
 }
 
 void MatchingStep::Step_Process() {
-    if (MatchMgr->SpecialEffect) return;
+    if (MatchMgr->SpecialEffect || MatchMgr->IsSwitching()) return;
+    // Pieces fall only where cells run timed work; logic-only boards stay as they are.
+    if (MatchMgr->Host() != nullptr) {
+        MatchMgr->m_DropOrder.Drop(MatchMgr->m_Gravity, MatchMgr->m_DropStarts);
+        MatchMgr->m_Gravity.Update(engine::Time::deltaTime());
+    }
     CheckMatchCondition(MatchMgr->m_ListBoard);
+    for (const MatchBurstOrder& order : MatchMgr->m_LastBursts) {
+        order.board->Brust(false, order.delay, true, true);
+    }
+    if (MatchMgr->m_StepType != StepType::Matching || !MatchMgr->IsBoardStill()) return;
+    const auto& cells = MatchMgr->m_ListBoard;
+    const bool flagged = std::any_of(cells.begin(), cells.end(),
+                                     [](const Board* bd) { return bd->m_MatchingCheck; });
+    if (!flagged) MatchMgr->SetStep(StepType::Mission);
 }
 
 int MatchingStep::SideMask(const Board* origin, const std::vector<Board*>& row,

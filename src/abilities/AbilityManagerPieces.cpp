@@ -1,0 +1,96 @@
+#include <utility>
+
+#include "abilities/AbilityManager.h"
+#include "abilities/AbilityRunner.h"
+#include "abilities/effects/EffectManager.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "match/MatchManager.h"
+
+void AbilityManager::Start() {
+    m_MatchMgr = MatchManager::Instance;
+    m_EffectMgr = EffectManager::Instance;
+    IAbilityRunner::Set(std::make_shared<AbilityRunner>());
+}
+
+void AbilityManager::OnDestroy() {
+    if (Instance == this) IAbilityRunner::Set(nullptr);
+}
+
+engine::Routine AbilityManager::Co_CompleteNextFrame(ItemAction complete) {
+    co_await engine::NextFrame{};
+    if (complete) complete();
+}
+
+void AbilityManager::RunAbility(Board& board, Item& item, ItemAction complete) {
+    switch (item.m_ItemType) {
+        case ItemType::Butterfly:
+            Ability_Butterfly(&board, item.m_Color, ItemType::None);
+            break;
+        case ItemType::Line_X:
+            Ability_LineX(&board, item.m_Color);
+            break;
+        case ItemType::Line_Y:
+            Ability_LineY(&board, item.m_Color);
+            break;
+        case ItemType::Line_C:
+            Ability_Cross(&board, item.m_Color);
+            break;
+        case ItemType::Bomb:
+            Ability_Bomb(&board, &item, 1, std::move(complete));
+            return;
+        default:
+            // Kinds without an ability of their own here end as plain pieces.
+            break;
+    }
+    if (complete) complete();
+}
+
+void AbilityManager::RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete) {
+    const bool isLine = partner == ItemType::Line_X || partner == ItemType::Line_Y;
+    switch (item.m_ItemType) {
+        case ItemType::Butterfly:
+            if (partner == ItemType::Butterfly) Ability_ButterflyButterfly(&board, item.m_Color);
+            break;
+        case ItemType::Line_X:
+        case ItemType::Line_Y:
+            if (partner == ItemType::Butterfly) {
+                if (item.m_ItemType == ItemType::Line_X) {
+                    Ability_LineXButterfly();
+                } else {
+                    Ability_LineYButterfly();
+                }
+            } else if (isLine) {
+                Ability_LineLine();
+                StartCoroutine(Co_CompleteNextFrame(std::move(complete)));
+                return;
+            }
+            break;
+        case ItemType::Line_C:
+            if (partner == ItemType::Butterfly) {
+                Ability_CrossButterfly();
+            } else if (isLine || partner == ItemType::Line_C) {
+                Ability_CrossLine();
+                StartCoroutine(Co_CompleteNextFrame(std::move(complete)));
+                return;
+            }
+            break;
+        case ItemType::Bomb:
+            if (partner == ItemType::Butterfly) {
+                Ability_BombButterfly(&board);
+            } else if (isLine) {
+                Ability_BombLine(item.m_Color, std::move(complete));
+                return;
+            } else if (partner == ItemType::Line_C) {
+                Ability_BombCross(item.m_Color, std::move(complete));
+                return;
+            } else if (partner == ItemType::Bomb) {
+                Ability_BombBomb(&board, kBombBombRange, std::move(complete));
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    if (complete) complete();
+}

@@ -1,0 +1,81 @@
+#include "match/MatchRunner.h"
+
+#include <algorithm>
+
+#include "board/MatchDefine.h"
+#include "engine/core/GameObject.h"
+#include "engine/view/Camera.h"
+#include "engine/view/Layers.h"
+#include "match/MatchManager.h"
+#include "match/view/BoardView.h"
+
+namespace {
+
+constexpr float kDesignWidth = 720.0f;
+constexpr float kDesignHeight = 1280.0f;
+constexpr float kSideMargin = 20.0f;  // pixels left free at each side of the board
+
+}  // namespace
+
+MatchRunner::MatchRunner() = default;
+
+MatchRunner::~MatchRunner() {
+    if (Instance == this) Instance = nullptr;
+}
+
+float MatchRunner::BoardOrthographicSize() {
+    const float board = MatchDefine::BoardWidth * MatchDefine::MaxX;
+    // Pixels per unit that fit the board across the screen and between the HUD areas.
+    const float across = (kDesignWidth - 2 * kSideMargin) / board;
+    const float between = (kDesignHeight - kHudTop - kHudBottom) / board;
+    const float pixelsPerUnit = std::min(across, between);
+    return kDesignHeight / pixelsPerUnit / 2.0f;
+}
+
+void MatchRunner::Awake() {
+    Instance = this;
+    m_Mgr = std::make_unique<MatchManager>();
+    m_Mgr->SetHost(this);
+
+    // The game field's origin is the centre of the top-left cell, so the board's centre
+    // sits at the world origin.
+    const float half = MatchDefine::BoardWidth * (MatchDefine::MaxX - 1) / 2.0f;
+    m_GameField = engine::GameObject::Create("GameField", &gameObject());
+    m_GameField->transform().SetLocalPosition({-half, half, 0});
+    m_View = m_GameField->AddComponent<BoardView>();
+
+    // Shifted down by half the difference of the HUD areas to centre the board between them.
+    const float size = BoardOrthographicSize();
+    const float unitsPerPixel = 2 * size / kDesignHeight;
+    m_Camera = engine::GameObject::Create("BoardCamera", &gameObject());
+    m_Camera->transform().SetLocalPosition({0, (kHudTop - kHudBottom) / 2 * unitsPerPixel, -10});
+    auto* camera = m_Camera->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(size);
+    camera->SetCullingMask(engine::Layers::Mask(engine::Layers::Default));
+    camera->SetDepth(-1);
+    m_GameField->SetActive(false);
+    m_Camera->SetActive(false);
+}
+
+bool MatchRunner::StartGame(int stage) {
+    if (!m_Mgr->StartGame(stage)) return false;
+    ShowAndPlay();
+    return true;
+}
+
+void MatchRunner::StartGame(const Stage& stage) {
+    m_Mgr->StartGame(stage);
+    ShowAndPlay();
+}
+
+void MatchRunner::ShowAndPlay() {
+    m_GameField->SetActive(true);
+    m_Camera->SetActive(true);
+    m_View->Build(*m_Mgr);
+    // No mission popup yet: play begins as soon as the board is built.
+    m_Mgr->SetMatchState(MatchState::Playing);
+}
+
+void MatchRunner::Update() {
+    m_Mgr->Update();
+}

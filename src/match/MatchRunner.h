@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+
+class BoardView;
+class MatchManager;
+class Stage;
+
+// The stage runner in the scene: owns the match engine, runs its turn step every frame and
+// hosts the timed work of the swap and of the cells.
+class MatchRunner : public engine::Behaviour {
+public:
+    static inline MatchRunner* Instance = nullptr;
+
+    MatchRunner();
+    ~MatchRunner() override;
+
+    // Loads stage `stage`, builds its board as scene objects and starts play. False, logged,
+    // when the stage cannot be loaded.
+    bool StartGame(int stage);
+    // Starts a loaded stage the same way (the editor's play and scripted runs).
+    void StartGame(const Stage& stage);
+
+    MatchManager& Match() { return *m_Mgr; }
+    BoardView* View() const { return m_View; }
+    engine::GameObject* GameField() const { return m_GameField; }
+
+    // Pixels of the 720x1280 design screen the HUD keeps free above and below the board.
+    static constexpr float kHudTop = 300.0f;
+    static constexpr float kHudBottom = 300.0f;
+    // Orthographic size that fits the board between the HUD areas of the design screen.
+    static float BoardOrthographicSize();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void ShowAndPlay();
+
+    std::unique_ptr<MatchManager> m_Mgr;
+    engine::GameObject* m_GameField = nullptr;
+    engine::GameObject* m_Camera = nullptr;
+    BoardView* m_View = nullptr;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/enums/MissionKind.h"
+#include "data/stage/MissionInfo.h"
+
+// The board cell a collected goal piece flies from.
+struct GoalFlightSource {
+    int x = 0;
+    int y = 0;
+};
+
+// What the match engine shows on the stage HUD. The HUD lives in a higher subsystem and
+// registers itself at start-up; without it nothing is shown.
+class IStageHud {
+public:
+    virtual ~IStageHud() = default;
+
+    // Stage start: the title for the 1-based stage number.
+    virtual void UI_Init(int stageIndex) = 0;
+    virtual void MoveLimitSetting(int cnt) = 0;
+    // Counts the moves label up from prvTotal by cnt, then calls endCallback.
+    virtual void CO_ADMoveLimitSetting(int prvTotal, int cnt,
+                                       std::function<void()> endCallback) = 0;
+    virtual void MoveWarning() = 0;
+    virtual void MoveWarnig_Effect() = 0;
+    virtual void MoveWaring_Effect2() = 0;
+
+    // Empties the gauge and places the star marks by the stage's star scores.
+    virtual void ScoreUIInit(std::int64_t star1, std::int64_t star2, std::int64_t star3) = 0;
+    virtual void ScoreUpdate(int score) = 0;
+
+    virtual void MissionInit(const std::vector<MissionInfo>& listInfo) = 0;
+    virtual void MissionUpdate(int index, const MissionInfo& info) = 0;
+    // Flies a goal sprite from the cell to goal icon `index`; `action` runs when it lands.
+    virtual void GetMissionItemAnim(GoalFlightSource from, int index, MissionKind kind,
+                                    int sequence, bool scale, std::function<void()> action) = 0;
+    virtual void GetMissionItemAnim_Stele(GoalFlightSource from, int index, MissionKind kind,
+                                          int sequence, bool scale, int steletype,
+                                          std::function<void()> action) = 0;
+    // Drops every flight still in the air without running its action.
+    virtual void CancelMissionItemAnims() = 0;
+
+    static IStageHud* Get() { return registered().get(); }
+    // nullptr removes the HUD.
+    static void Set(std::shared_ptr<IStageHud> hud) { registered() = std::move(hud); }
+
+private:
+    static std::shared_ptr<IStageHud>& registered() {
+        static std::shared_ptr<IStageHud> hud;
+        return hud;
+    }
+};

@@ -1,0 +1,191 @@
+#include "match/view/BoardView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "board/Board.h"
+#include "board/MatchDefine.h"
+#include "board/items/Item.h"
+#include "board/panels/Panel.h"
+#include "engine/core/GameObject.h"
+#include "engine/view/BoxCollider2D.h"
+#include "engine/view/SpriteRenderer.h"
+#include "match/MatchManager.h"
+#include "match/view/CellTouch.h"
+#include "shell/pool/ObjectPool.h"
+
+namespace {
+
+constexpr int kFloorOrder = 0;
+constexpr int kItemOrder = 2;
+constexpr int kPanelOrder = 1;
+constexpr int kCoverOrder = 3;
+
+const PoolTemplate& CellTemplate() {
+    static const PoolTemplate cell{
+        "Board", [](engine::GameObject& object) {
+            auto* collider = object.AddComponent<engine::BoxCollider2D>();
+            collider->SetSize({MatchDefine::BoardWidth, MatchDefine::BoardHeight});
+            object.AddComponent<CellTouch>();
+            engine::GameObject::Create("Floor", &object)->AddComponent<engine::SpriteRenderer>();
+            engine::GameObject::Create("Panel", &object)->AddComponent<engine::SpriteRenderer>();
+            engine::GameObject::Create("Item", &object)->AddComponent<engine::SpriteRenderer>();
+        }};
+    return cell;
+}
+
+engine::GameObject* TakeCell(engine::GameObject* parent) {
+    if (ObjectPool::Instance != nullptr)
+        return ObjectPool::Instance->GetObject(CellTemplate(), parent);
+    engine::GameObject* object = engine::GameObject::Create("Board", parent);
+    CellTemplate().build(*object);
+    return object;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string ColourDigit(const Item& item) {
+    return std::to_string(std::clamp(static_cast<int>(item.m_Color), 1, 6));
+}
+
+bool IsCover(const Panel& panel) {
+    return panel.ItemExist && !panel.ItemDrop;
+}
+
+}  // namespace
+
+void BoardView::Build(MatchManager& mgr) {
+    m_Mgr = &mgr;
+    ObjectPool::SetBoardCellTest([](const engine::GameObject& object) {
+        return object.GetComponent<CellTouch>() != nullptr;
+    });
+    if (m_Cells.empty()) {
+        for (Board* bd : mgr.m_ListBoard) {
+            Cell cell;
+            cell.board = bd;
+            cell.object = TakeCell(&gameObject());
+            cell.floor = cell.object->FindChild("Floor")->GetComponent<engine::SpriteRenderer>();
+            cell.panel = cell.object->FindChild("Panel")->GetComponent<engine::SpriteRenderer>();
+            cell.item = cell.object->FindChild("Item")->GetComponent<engine::SpriteRenderer>();
+            m_Cells.push_back(cell);
+        }
+    }
+    for (Cell& cell : m_Cells) {
+        cell.object->SetName("Board_" + std::to_string(cell.board->X) + "_" +
+                             std::to_string(cell.board->Y));
+        cell.object->GetComponent<CellTouch>()->m_Board = cell.board;
+        cell.object->transform().SetLocalPosition(cell.board->GetBoardPos());
+        cell.floor->SetSortingOrder(kFloorOrder);
+        cell.item->SetSortingOrder(kItemOrder);
+        Sync(cell);
+    }
+}
+
+engine::GameObject* BoardView::CellObject(const Board* board) const {
+    for (const Cell& cell : m_Cells) {
+        if (cell.board == board) return cell.object;
+    }
+    return nullptr;
+}
+
+std::string BoardView::ItemSpriteName(const Board& board) {
+    const Item* item = board.m_Item.get();
+    if (item == nullptr) return {};
+    const std::string colour = "item_0" + ColourDigit(*item);
+    switch (item->m_ItemType) {
+        case ItemType::Normal:
+            return colour;
+        case ItemType::Line_X:
+            return colour + "_Line_X";
+        case ItemType::Line_Y:
+            return colour + "_Line_Y";
+        case ItemType::Line_C:
+            return colour + "_Line_C";
+        case ItemType::Bomb:
+            return colour + "_Bomb";
+        case ItemType::Butterfly:
+            return "item_butterfly" + ColourDigit(*item);
+        case ItemType::Rainbow:
+            return "item_rainbow";
+        default:
+            break;
+    }
+    const int index = std::max(item->SpriteIndex(), 0);
+    if (index < static_cast<int>(item->List_KindSprite.size())) {
+        return Lower(item->List_KindSprite[static_cast<std::size_t>(index)]);
+    }
+    return "item_" + std::to_string(static_cast<int>(item->m_ItemType));
+}
+
+std::string BoardView::FloorSpriteName(const Board& board) {
+    if (!board.m_DefaultPanel || !board.m_DefaultPanel->ItemExist) return {};
+    return "panel_default_" + std::to_string((board.X + board.Y) % 2);
+}
+
+std::string BoardView::PanelSpriteName(const Board& board) {
+    if (board.m_ListPanel.empty()) return {};
+    const Panel& top = *board.m_ListPanel.back();
+    // Cells outside the playable board show nothing.
+    if (top.m_PanelType == PanelType::Default_Empty) return {};
+    if (!top.IsVisible() || top.List_Sprite.empty()) return {};
+    const int index =
+        std::clamp(top.SpriteIndex(), 0, static_cast<int>(top.List_Sprite.size()) - 1);
+    return Lower(top.List_Sprite[static_cast<std::size_t>(index)]);
+}
+
+float BoardView::FitScale(const engine::SpriteRenderer& sprite, float units) {
+    auto it = m_SpriteWidth.find(sprite.spriteName());
+    if (it == m_SpriteWidth.end()) {
+        const auto rect = sprite.localRect();
+        const float width = rect && rect->width > 0 ? rect->width : 1.0f;
+        it = m_SpriteWidth.emplace(sprite.spriteName(), width).first;
+    }
+    return units / it->second;
+}
+
+void BoardView::Sync(Cell& cell) {
+    const Board& bd = *cell.board;
+    const float cellSize = MatchDefine::BoardWidth;
+
+    const std::string floor = FloorSpriteName(bd);
+    cell.floor->SetEnabled(!floor.empty());
+    if (!floor.empty()) {
+        cell.floor->SetSprite(floor);
+        const float s = FitScale(*cell.floor, cellSize);
+        cell.floor->transform().SetLocalScale({s, s, 1});
+    }
+
+    const std::string panel = PanelSpriteName(bd);
+    cell.panel->SetEnabled(!panel.empty());
+    if (!panel.empty()) {
+        cell.panel->SetSprite(panel);
+        cell.panel->SetSortingOrder(IsCover(*bd.m_ListPanel.back()) ? kCoverOrder : kPanelOrder);
+        const float s = FitScale(*cell.panel, cellSize);
+        cell.panel->transform().SetLocalScale({s, s, 1});
+    }
+
+    const Item* item = bd.m_Item.get();
+    const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;
+    const engine::Vector3 pos = fall ? fall->local : item ? item->m_Position : engine::Vector3{};
+    // Pieces waiting above the board to fall in stay hidden until they reach the top row.
+    const bool shown =
+        item != nullptr && item->IsVisible() && pos.y <= MatchDefine::BoardHeight * 0.5f;
+    cell.item->SetEnabled(shown);
+    if (!shown) return;
+    cell.item->SetSprite(ItemSpriteName(bd));
+    const float scale = fall ? fall->scale : item->m_Scale;
+    const float s = FitScale(*cell.item, cellSize * kFill) * scale;
+    cell.item->transform().SetLocalScale({s, s, 1});
+    const engine::Vector3 home = bd.GetBoardPos();
+    cell.item->transform().SetLocalPosition({pos.x - home.x, pos.y - home.y, pos.z - home.z});
+}
+
+void BoardView::LateUpdate() {
+    if (m_Mgr == nullptr) return;
+    for (Cell& cell : m_Cells) Sync(cell);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+class Board;
+class MatchManager;
+
+// The board as scene objects: one pooled object per cell under the game field, drawing the
+// cell's floor, its top panel and its piece, and taking the cell's touches. It follows the
+// board model every frame.
+class BoardView : public engine::Behaviour {
+public:
+    static constexpr float kFill = 0.94f;  // share of a cell a piece covers
+
+    // Makes the cells' objects for the stage just built, reusing the pooled ones.
+    void Build(MatchManager& mgr);
+    // The object of the cell; none before Build.
+    engine::GameObject* CellObject(const Board* board) const;
+    // Sprite names the placeholder art draws from, by piece and panel.
+    static std::string ItemSpriteName(const Board& board);
+    static std::string FloorSpriteName(const Board& board);
+    static std::string PanelSpriteName(const Board& board);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Cell {
+        Board* board = nullptr;
+        engine::GameObject* object = nullptr;
+        engine::SpriteRenderer* floor = nullptr;
+        engine::SpriteRenderer* panel = nullptr;
+        engine::SpriteRenderer* item = nullptr;
+    };
+    void Sync(Cell& cell);
+    // Scale that fits the sprite into `units` world units.
+    float FitScale(const engine::SpriteRenderer& sprite, float units);
+
+    MatchManager* m_Mgr = nullptr;
+    std::vector<Cell> m_Cells;
+    std::map<std::string, float> m_SpriteWidth;
+};

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "BoardFixture.h"
+#include "board/Board.h"
+#include "board/items/Item.h"
+#include "board/panels/Panel.h"
+#include "board/ports/IMissionSink.h"
+
+namespace {
+
+class CountingSink : public IMissionSink {
+public:
+    void MissionApply(const Item& item) override { items.push_back(item.m_ItemType); }
+    void MissionApply(const Panel& panel) override { panels.push_back(panel.m_PanelType); }
+    void MoveCount() override {}
+    std::vector<ItemType> items;
+    std::vector<PanelType> panels;
+};
+
+// Cells without a host complete their bursts at once, so each case reads the end state.
+class BoardBurstTest : public ::testing::Test, public BoardFixture {
+protected:
+    void SetUp() override { IMissionSink::Set(sink); }
+    void TearDown() override { IMissionSink::Set(nullptr); }
+    std::shared_ptr<CountingSink> sink = std::make_shared<CountingSink>();
+};
+
+TEST_F(BoardBurstTest, PlainBurstReportsTheRemovedPieceOnceAndFreesTheCell) {
+    Fill({"R"});
+    At(0, 0)->Brust(false, 0, true, true);
+    EXPECT_EQ(sink->items, std::vector<ItemType>{ItemType::Normal});
+    EXPECT_EQ(At(0, 0)->m_Item, nullptr);
+    EXPECT_FALSE(At(0, 0)->IsBusy());
+}
+
+TEST_F(BoardBurstTest, NextPieceStandsInTheBurstPiecesPlaceInItsColour) {
+    Fill({"G"});
+    At(0, 0)->m_NextItemType = ItemType::Line_X;
+    At(0, 0)->Brust(false, 0, true, true);
+    ASSERT_TRUE(At(0, 0)->m_Item);
+    EXPECT_EQ(At(0, 0)->m_Item->m_ItemType, ItemType::Line_X);
+    EXPECT_EQ(At(0, 0)->m_Item->m_Color, ColorType::GREEN);
+    EXPECT_EQ(At(0, 0)->m_NextItemType, ItemType::None);
+    EXPECT_TRUE(At(0, 0)->m_MatchingCheck);
+    // The normal piece reported its goal once; the line piece has not burst.
+    EXPECT_EQ(sink->items, std::vector<ItemType>{ItemType::Normal});
+}
+
+TEST_F(BoardBurstTest, PanelHitsFollowTheStackAndNeighbourRules) {
+    struct Case {
+        const char* name;
+        std::vector<PanelType> stack;  // bottom to top, defence 2 each
+        bool withPiece;
+        bool fromNeighbour;
+        std::optional<PanelType> hit;  // none: nothing is hit
+    };
+    const Case cases[] = {
+        {"CagedPieceStaysAndTheCageIsHit", {PanelType::Ice_Cage}, true, false, PanelType::Ice_Cage},
+        {"JamOnTopIsPassedOver",
+         {PanelType::Bread_Block, PanelType::Jam},
+         false,
+         false,
+         PanelType::Bread_Block},
+        {"NeighbourReachesBread", {PanelType::Bread_Block}, false, true, PanelType::Bread_Block},
+        {"NeighbourDoesNotReachACage", {PanelType::Ice_Cage}, true, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardFixture f;
+        sink->panels.clear();
+        Board* cell = f.At(1, 0);
+        if (c.withPiece) cell->GenItem(ItemType::Normal, ColorType::RED, 0, false, false, false);
+        for (PanelType type : c.stack) cell->GenPanel(type, 2, 0, "");
+        Item* piece = cell->m_Item.get();
+        if (c.fromNeighbour) {
+            f.At(0, 0)->GenItem(ItemType::Normal, ColorType::BLUE, 0, false, false, false);
+            f.At(0, 0)->Brust(false, 0, true, true);
+        } else {
+            cell->Brust(false, 0, true, true);
+        }
+        EXPECT_EQ(cell->m_Item.get(), piece);
+        if (!c.hit) {
+            EXPECT_TRUE(sink->panels.empty());
+            EXPECT_EQ(cell->m_ListPanel.front()->Defence, 2);
+        } else {
+            EXPECT_EQ(sink->panels, std::vector<PanelType>{*c.hit});
+            EXPECT_EQ(cell->GetPanel(*c.hit)->Defence, 1);
+            EXPECT_TRUE(cell->m_MatchingCheck);
+        }
+        EXPECT_FALSE(cell->IsBusy());
+    }
+}
+
+TEST_F(BoardBurstTest, InitClearsWhatThePreviousStageLeftOnTheCell) {
+    Fill({"R"});
+    Board* cell = At(0, 0);
+    cell->m_MatchingCheck = true;
+    cell->m_isMatchBrust = true;
+    cell->m_NextItemType = ItemType::Bomb;
+    cell->m_ItemBrusting = true;
+    cell->m_PanelBrusting_Ctn = 2;
+    cell->m_BrustScore = 40;
+    cell->Init(0, 0, stage);
+    EXPECT_FALSE(cell->m_MatchingCheck);
+    EXPECT_FALSE(cell->m_isMatchBrust);
+    EXPECT_EQ(cell->m_NextItemType, ItemType::None);
+    EXPECT_FALSE(cell->IsBusy());
+    EXPECT_EQ(cell->m_BrustScore, 0);
+    EXPECT_EQ(cell->m_Item, nullptr);
+}
+
+}  // namespace

@@ -7,5 +7,5 @@
 class AbilityRunner : public IAbilityRunner {
 public:
     void RunAbility(Board& board, Item& item, ItemAction complete) override;
-    void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete);
+    void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete) override;
 };

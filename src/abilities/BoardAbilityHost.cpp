@@ -13,23 +13,12 @@ void BoardAbilityHost::CombineBrust(Board& bd, ItemType combinetype) {
     bd.CombineBrust(combinetype);
 }
 
-bool BoardAbilityHost::IsJamPanelPossible(const Board& bd) {
-    return !bd.IsPanelFixed() && bd.IsPanelItemExist() && bd.IsPanelItemBrust() &&
-           !bd.IsPanelNeverMission();
-}
-
 void BoardAbilityHost::JamPanelCreate(Board& bd) {
-    if (bd.m_IsJamBoard || !IsJamPanelPossible(bd)) return;
-    bd.GenPanel(PanelType::Jam, -1, 0, "");
+    bd.JamPanelCreate();
 }
 
 bool BoardAbilityHost::JamPanelCreateCountinue(Board& bd, bool jam) {
-    if (!jam) return false;
-    if (IsJamPanelPossible(bd)) {
-        JamPanelCreate(bd);
-        return true;
-    }
-    return bd.IsPanelNeverMission();
+    return bd.JamPanelCreateCountinue(jam);
 }
 
 const std::vector<MissionInfo>& BoardAbilityHost::List_MsInfo_PC() const {

@@ -24,9 +24,6 @@ public:
     bool IsPlayingPVP() const override { return isPlayingPVP; }
     std::vector<engine::Transform*> PieceSprites() override;
 
-    // Jam may spread onto the cell.
-    static bool IsJamPanelPossible(const Board& bd);
-
 private:
     SpriteSource m_Sprites;
 };

@@ -6,6 +6,7 @@
 #include "AppOptions.h"
 #include "DisplayCheck.h"
 #include "StageLauncher.h"
+#include "abilities/AbilitiesShell.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
@@ -41,6 +42,7 @@ void InstallAudio(bool headless) {
 void RegisterGame() {
     RegisterShellScenes();
     RegisterMatchWithShell();
+    RegisterAbilitiesWithShell();
     RegisterStageUiWithShell();
     RegisterWorldMapWithShell();
     RegisterPopupsWithShell();

@@ -144,6 +144,12 @@ public:
     // Panels.
     void DefaultPanel(PanelType type, int def, int val, const std::string& addInfo);
     void GenPanel(PanelType type, int def, int val, const std::string& addInfo);
+    // Jam may spread onto the cell.
+    bool IsJamPanelPossible() const;
+    // Lays the player's jam on the cell when it may take it.
+    void JamPanelCreate();
+    // Jam carried along a shot: lays jam where possible and answers whether it goes on.
+    bool JamPanelCreateCountinue(bool jam);
     void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
     Panel* GetPanel(PanelType type) const;
     template <class T>

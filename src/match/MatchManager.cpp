@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
+#include "match/mission/MissionManager.h"
 #include "match/steps/MatchingStep.h"
 #include "match/steps/MissionStep.h"
 #include "match/steps/WaitStep.h"
@@ -107,6 +108,7 @@ void MatchManager::StartGame(const Stage& stage) {
     m_Gravity.Reset();
     m_DropOrder = DropOrder{};
     m_DropStarts = DropPaths::DropStarts(m_ListBoard);
+    if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
     BoardFill::FirstFill(m_ListBoard, *m_CSD);
     m_Step = m_Steps[StepType::Wait].get();
     m_StepType = StepType::Wait;

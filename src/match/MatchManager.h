@@ -22,6 +22,7 @@
 #include "match/steps/StepType.h"
 
 class Item;
+class MissionManager;
 
 namespace engine {
 class Behaviour;
@@ -120,6 +121,10 @@ public:
     std::vector<Board*> m_DropStarts;
     // Cells burst by the last match test, in burst order.
     std::vector<MatchBurstOrder> m_LastBursts;
+
+    // The stage's goal keeper: learns each stage at its start and decides clear and fail
+    // when the board settles. Not owned; none in logic-only use.
+    MissionManager* m_Mission = nullptr;
 
     // Run after every accepted move.
     static inline std::vector<std::function<void()>> SwitchingApply;

@@ -7,6 +7,8 @@
 #include "engine/view/Camera.h"
 #include "engine/view/Layers.h"
 #include "match/MatchManager.h"
+#include "match/mission/MissionManager.h"
+#include "match/mission/MissionSink.h"
 #include "match/view/BoardView.h"
 
 namespace {
@@ -21,6 +23,8 @@ MatchRunner::MatchRunner() = default;
 
 MatchRunner::~MatchRunner() {
     if (Instance == this) Instance = nullptr;
+    // Left registered, the sink would hand the next board's reports to a keeper that is gone.
+    if (m_Sink != nullptr && IMissionSink::Get() == m_Sink.get()) IMissionSink::Set(nullptr);
 }
 
 float MatchRunner::BoardOrthographicSize() {
@@ -36,6 +40,12 @@ void MatchRunner::Awake() {
     Instance = this;
     m_Mgr = std::make_unique<MatchManager>();
     m_Mgr->SetHost(this);
+    // The scene's goal keeper hears the board's reports through the mission sink.
+    m_Mission = std::make_unique<MissionManager>();
+    m_Mission->Matchmgr = m_Mgr.get();
+    m_Mgr->m_Mission = m_Mission.get();
+    m_Sink = std::make_shared<MissionSink>();
+    IMissionSink::Set(m_Sink);
 
     // The game field's origin is the centre of the top-left cell, so the board's centre
     // sits at the world origin.

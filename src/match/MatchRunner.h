@@ -6,6 +6,8 @@
 
 class BoardView;
 class MatchManager;
+class MissionManager;
+class MissionSink;
 class Stage;
 
 // The stage runner in the scene: owns the match engine, runs its turn step every frame and
@@ -24,6 +26,7 @@ public:
     void StartGame(const Stage& stage);
 
     MatchManager& Match() { return *m_Mgr; }
+    MissionManager& Mission() { return *m_Mission; }
     BoardView* View() const { return m_View; }
     engine::GameObject* GameField() const { return m_GameField; }
 
@@ -41,6 +44,8 @@ private:
     void ShowAndPlay();
 
     std::unique_ptr<MatchManager> m_Mgr;
+    std::unique_ptr<MissionManager> m_Mission;
+    std::shared_ptr<MissionSink> m_Sink;
     engine::GameObject* m_GameField = nullptr;
     engine::GameObject* m_Camera = nullptr;
     BoardView* m_View = nullptr;

@@ -8,6 +8,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "board/ports/IAbilityRunner.h"
 #include "board/ports/IMissionSink.h"
 
 namespace {
@@ -19,6 +20,22 @@ public:
     void MoveCount() override {}
     std::vector<ItemType> items;
     std::vector<PanelType> panels;
+};
+
+// Records the combinations handed to it and answers each at once.
+class CombineRecorder : public IAbilityRunner {
+public:
+    void RunAbility(Board& /*board*/, Item& /*item*/, ItemAction complete) override { complete(); }
+    void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete) override {
+        calls.push_back({board.X, item.m_ItemType, partner, item.m_Conbinetype});
+        complete();
+    }
+    struct Call {
+        int x;
+        ItemType piece, partner, recorded;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
 };
 
 // Cells without a host complete their bursts at once, so each case reads the end state.
@@ -111,6 +128,40 @@ TEST_F(BoardBurstTest, InitClearsWhatThePreviousStageLeftOnTheCell) {
     EXPECT_FALSE(cell->IsBusy());
     EXPECT_EQ(cell->m_BrustScore, 0);
     EXPECT_EQ(cell->m_Item, nullptr);
+}
+
+TEST_F(BoardBurstTest, CombinationOfASpecialPieceGoesToTheAbilitiesWithItsPartner) {
+    struct Case {
+        ItemType piece;
+        ItemType partner;
+        bool toAbilities;
+    };
+    const Case cases[] = {
+        {ItemType::Line_X, ItemType::Line_Y, true},
+        {ItemType::Bomb, ItemType::Bomb, true},
+        {ItemType::Butterfly, ItemType::Butterfly, true},
+        // A used partner ends through the abilities too.
+        {ItemType::Line_C, ItemType::None, true},
+        {ItemType::Normal, ItemType::Rainbow, false},
+    };
+    auto runner = std::make_shared<CombineRecorder>();
+    IAbilityRunner::Set(runner);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.piece));
+        runner->calls.clear();
+        sink->items.clear();
+        At(2, 0)->GenItem(c.piece, ColorType::RED, 0, false, false, false);
+        At(2, 0)->CombineBrust(c.partner);
+        const std::vector<CombineRecorder::Call> expected =
+            c.toAbilities ? std::vector<CombineRecorder::Call>{{2, c.piece, c.partner, c.partner}}
+                          : std::vector<CombineRecorder::Call>{};
+        EXPECT_EQ(runner->calls, expected);
+        // Either way the cell's piece ended once and the cell is free again.
+        EXPECT_EQ(sink->items.size(), 1u);
+        EXPECT_EQ(At(2, 0)->m_Item, nullptr);
+        EXPECT_FALSE(At(2, 0)->IsBusy());
+    }
+    IAbilityRunner::Set(nullptr);
 }
 
 }  // namespace

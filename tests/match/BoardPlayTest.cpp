@@ -29,6 +29,11 @@ public:
         complete();
         complete();
     }
+    void RunCombine(Board& /*board*/, Item& /*item*/, ItemType /*partner*/,
+                    ItemAction complete) override {
+        complete();
+        complete();
+    }
     int runs = 0;
 };
 

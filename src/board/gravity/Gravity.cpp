@@ -45,6 +45,7 @@ void Gravity::Reset() {
     m_Visited.reset();
     m_Depth = 0;
     m_CycleLogged = false;
+    m_PassOwed = false;
 }
 
 bool Gravity::IsHole(const Board& bd) {
@@ -59,7 +60,10 @@ void Gravity::LogCycle(const Board& at) {
 }
 
 bool Gravity::GravityDropItemRow(Board& c, Board* pb) {
-    if (m_Depth == 0) m_Visited.reset();
+    if (m_Depth == 0) {
+        m_Visited.reset();
+        m_PassOwed = false;
+    }
     const auto index = static_cast<std::size_t>(c.Index());
     if (m_Visited.test(index)) {
         LogCycle(c);
@@ -312,6 +316,7 @@ void Gravity::Release(Fall& fall) {
     if (fall.host != nullptr && !HoldsDropAnim(fall.host, &fall)) {
         fall.host->m_DropAnim = false;
         fall.host->m_MatchingCheck = true;
+        m_PassOwed = true;
     }
     m_Motion.erase(fall.item);
 }
@@ -371,6 +376,9 @@ void Gravity::Arrive(Fall& fall, Motion& motion) {
         return;
     }
     Board& bd = *fall.bd;
+    // The piece is drawn from m_Position once its fall ends, wherever it stops.
+    fall.item->m_Position = fall.arrival == Arrival::WarpExit ? bd.GetBoardPos() : fall.des;
+    m_PassOwed = true;
     if (CheckLastDrop(bd)) {
         motion.drop.Init();
         if (OnLanded) OnLanded(bd);

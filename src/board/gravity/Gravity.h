@@ -28,11 +28,14 @@ struct FallView {
 // Gravity refill of the board and the motion of falling pieces, as board logic: pieces move
 // in local units and scene objects follow them through View each frame.
 //
-// Each frame of the Matching step:
+// Each frame of the Matching step, before its match test:
+//   gravity.Update(engine::Time::deltaTime);
 //   for each drop start (in the order DropOrder gives): gravity.GravityDropItemRow(*start);
-//   anyMoving = gravity.Update(engine::Time::deltaTime);
-// A cell's m_DropAnim is set from the start of a move into it until the piece arrives; each
-// arrival sets the cell's m_MatchingCheck. Call Reset at every stage start.
+// and AnyMoving tells its end test whether the board still moves. A cell's m_DropAnim is set from
+// the start of a move into it until the piece arrives; each arrival sets the cell's m_MatchingCheck
+// and snaps the piece's m_Position onto its cell. Pieces that arrive on a cell they will fall on
+// from need the next pass to move again, so the board counts as moving until a pass has run after
+// the latest arrival. Call Reset at every stage start.
 class Gravity {
 public:
     explicit Gravity(ItemManager& mgr);
@@ -49,9 +52,10 @@ public:
     // is logged once per stage.
     bool GravityDropItemRow(Board& c, Board* pb = nullptr);
 
-    // Advances every falling piece by one frame of `dt` seconds. True while any piece moves.
+    // Advances every falling piece by one frame of `dt` seconds. True while any piece moves
+    // or an arrival still waits for the next pass.
     bool Update(float dt);
-    bool AnyMoving() const { return !m_Falls.empty(); }
+    bool AnyMoving() const { return !m_Falls.empty() || m_PassOwed; }
 
     // The drawn position of a piece that is moving or waiting to move; none at rest.
     std::optional<FallView> View(const Item* item) const;
@@ -134,4 +138,6 @@ private:
     std::bitset<81> m_Visited;
     int m_Depth = 0;
     bool m_CycleLogged = false;
+    // A piece arrived (or a cell was released) since the last pass began.
+    bool m_PassOwed = false;
 };

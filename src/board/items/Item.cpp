@@ -111,6 +111,11 @@ bool Item::CheckCombine(ItemType /*combinetype*/) {
 void Item::CombineBrust(ItemType combinetype, ItemAction Complete) {
     if (combinetype != ItemType::None) m_CombineType = combinetype;
     m_Conbinetype = combinetype;
+    IAbilityRunner* runner = IAbilityRunner::Get();
+    if (runner != nullptr && m_Board != nullptr && IsSpecialKind(m_ItemType)) {
+        runner->RunCombine(*m_Board, *this, combinetype, std::move(Complete));
+        return;
+    }
     if (Complete) Complete();
 }
 

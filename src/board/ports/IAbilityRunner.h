@@ -15,6 +15,9 @@ public:
 
     // Starts the ability of `item` on its cell; `complete` must be called exactly once.
     virtual void RunAbility(Board& board, Item& item, ItemAction complete) = 0;
+    // Starts the combination burst of special piece `item` with the partner's kind (None:
+    // `item` is the used partner); `complete` must be called exactly once.
+    virtual void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete) = 0;
 
     static IAbilityRunner* Get() { return registered().get(); }
     // nullptr removes the runner.

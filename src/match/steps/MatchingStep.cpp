@@ -31,8 +31,9 @@ void MatchingStep::Step_Process() {
     if (MatchMgr->SpecialEffect || MatchMgr->IsSwitching()) return;
     // Pieces fall only where cells run timed work; logic-only boards stay as they are.
     if (MatchMgr->Host() != nullptr) {
-        MatchMgr->m_DropOrder.Drop(MatchMgr->m_Gravity, MatchMgr->m_DropStarts);
+        // Pieces that arrived this frame fall on at once in the pass after the update.
         MatchMgr->m_Gravity.Update(engine::Time::deltaTime());
+        MatchMgr->m_DropOrder.Drop(MatchMgr->m_Gravity, MatchMgr->m_DropStarts);
     }
     CheckMatchCondition(MatchMgr->m_ListBoard);
     for (const MatchBurstOrder& order : MatchMgr->m_LastBursts) {

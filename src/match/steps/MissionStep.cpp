@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "match/MatchManager.h"
+#include "match/mission/MissionManager.h"
 
 void MissionStep::Step_Play() {
     const auto& cells = MatchMgr->m_ListBoard;
@@ -14,4 +15,13 @@ void MissionStep::Step_Play() {
     }
     isItemStep = false;
     MatchMgr->SetStep(StepType::Wait);
+    MissionManager* keeper = MatchMgr->m_Mission;
+    if (keeper == nullptr || MatchMgr->m_MatchState != MatchState::Playing) return;
+    // A stage without goals cannot be won; it still ends when its moves run out.
+    if (!keeper->List_MsInfo_PC.empty() && keeper->CheckMissionClear()) {
+        MatchMgr->SetMatchState(MatchState::GameClear);
+    } else if (keeper->CheckMissionFail()) {
+        MatchMgr->m_FailType = keeper->m_FailType;
+        MatchMgr->SetMatchState(MatchState::GameFail);
+    }
 }

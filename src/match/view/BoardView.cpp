@@ -31,6 +31,8 @@ const PoolTemplate& CellTemplate() {
             engine::GameObject::Create("Floor", &object)->AddComponent<engine::SpriteRenderer>();
             engine::GameObject::Create("Panel", &object)->AddComponent<engine::SpriteRenderer>();
             engine::GameObject::Create("Item", &object)->AddComponent<engine::SpriteRenderer>();
+            // The board shake moves this holder; the view adds its offset to the piece's.
+            engine::GameObject::Create("Shake", &object);
         }};
     return cell;
 }
@@ -72,6 +74,7 @@ void BoardView::Build(MatchManager& mgr) {
             cell.floor = cell.object->FindChild("Floor")->GetComponent<engine::SpriteRenderer>();
             cell.panel = cell.object->FindChild("Panel")->GetComponent<engine::SpriteRenderer>();
             cell.item = cell.object->FindChild("Item")->GetComponent<engine::SpriteRenderer>();
+            cell.shake = &cell.object->FindChild("Shake")->transform();
             m_Cells.push_back(cell);
         }
     }
@@ -84,6 +87,13 @@ void BoardView::Build(MatchManager& mgr) {
         cell.item->SetSortingOrder(kItemOrder);
         Sync(cell);
     }
+}
+
+std::vector<engine::Transform*> BoardView::PieceSprites() const {
+    std::vector<engine::Transform*> holders;
+    holders.reserve(m_Cells.size());
+    for (const Cell& cell : m_Cells) holders.push_back(cell.shake);
+    return holders;
 }
 
 engine::GameObject* BoardView::CellObject(const Board* board) const {
@@ -182,7 +192,9 @@ void BoardView::Sync(Cell& cell) {
     const float s = FitScale(*cell.item, cellSize * kFill) * scale;
     cell.item->transform().SetLocalScale({s, s, 1});
     const engine::Vector3 home = bd.GetBoardPos();
-    cell.item->transform().SetLocalPosition({pos.x - home.x, pos.y - home.y, pos.z - home.z});
+    const engine::Vector3 shake = cell.shake->localPosition();
+    cell.item->transform().SetLocalPosition(
+        {pos.x - home.x + shake.x, pos.y - home.y + shake.y, pos.z - home.z + shake.z});
 }
 
 void BoardView::LateUpdate() {

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
+class Transform;
 }  // namespace engine
 
 class Board;
@@ -25,6 +26,9 @@ public:
     void Build(MatchManager& mgr);
     // The object of the cell; none before Build.
     engine::GameObject* CellObject(const Board* board) const;
+    // The shake holders of the piece sprites, one per cell, at rest at their cell's centre:
+    // a holder's offset moves the cell's piece sprite.
+    std::vector<engine::Transform*> PieceSprites() const;
     // Sprite names the placeholder art draws from, by piece and panel.
     static std::string ItemSpriteName(const Board& board);
     static std::string FloorSpriteName(const Board& board);
@@ -40,6 +44,7 @@ private:
         engine::SpriteRenderer* floor = nullptr;
         engine::SpriteRenderer* panel = nullptr;
         engine::SpriteRenderer* item = nullptr;
+        engine::Transform* shake = nullptr;
     };
     void Sync(Cell& cell);
     // Scale that fits the sprite into `units` world units.

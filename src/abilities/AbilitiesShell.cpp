@@ -1,0 +1,42 @@
+#include "abilities/AbilitiesShell.h"
+
+#include <vector>
+
+#include "abilities/AbilityManager.h"
+#include "abilities/BoardAbilityHost.h"
+#include "abilities/effects/EffectManager.h"
+#include "engine/core/GameObject.h"
+#include "match/MatchRunner.h"
+#include "match/view/BoardView.h"
+#include "shell/ShellScenes.h"
+
+namespace {
+
+// One host serves every scene: it holds no board state of its own, only the way to the
+// current scene's piece sprites.
+BoardAbilityHost& SceneHost() {
+    static BoardAbilityHost host = [] {
+        BoardAbilityHost made;
+        made.SetPieceSprites([] {
+            const MatchRunner* runner = MatchRunner::Instance;
+            if (runner == nullptr || runner->View() == nullptr)
+                return std::vector<engine::Transform*>{};
+            return runner->View()->PieceSprites();
+        });
+        return made;
+    }();
+    return host;
+}
+
+}  // namespace
+
+engine::GameObject* CreateAbilityObject() {
+    engine::GameObject* object = engine::GameObject::Create("AbilityManager");
+    object->AddComponent<EffectManager>();
+    object->AddComponent<AbilityManager>()->SetHost(&SceneHost());
+    return object;
+}
+
+void RegisterAbilitiesWithShell() {
+    AddThreematchPart([](GameManager& /*root*/) { CreateAbilityObject(); });
+}

@@ -1,13 +1,32 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "board/Board.h"
+#include "board/items/Item.h"
 #include "data/DataManager.h"
 #include "data/stage/Stage.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
+#include "match/MatchRunner.h"
+#include "match/view/BoardView.h"
+#include "shell/Sound.h"
+#include "shell/SoundManager.h"
+#include "shell/pool/ObjectPool.h"
 
 namespace {
 
@@ -75,5 +94,179 @@ void BM_StageStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StageStart)->Unit(benchmark::kMicrosecond);
+
+// A full board of four colours with three easy red runs; the goal is a number of reds.
+Stage RedGoalStage(int reds, int moves) {
+    Stage stage = RunsStage();
+    stage.limit_Move = moves;
+    stage.defaultSpawnLine.fill(true);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            stage.colors[static_cast<std::size_t>(x + 9 * y)] =
+                kBase[static_cast<std::size_t>((x + 2 * y) % 4)];
+        }
+    }
+    // The four colours alone leave no swap that makes a run: rows 0, 4 and 8 read R R G R.
+    for (int y : {0, 4, 8}) {
+        for (int x : {0, 1, 3}) stage.colors[static_cast<std::size_t>(x + 9 * y)] = ColorType::RED;
+        stage.colors[static_cast<std::size_t>(2 + 9 * y)] = ColorType::GREEN;
+    }
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, static_cast<MissionKind>(ColorType::RED), reds}};
+    return stage;
+}
+
+// A headless stage scene: sound manager over the null audio device, real pointer input.
+class PlayScene {
+public:
+    PlayScene() {
+        engine::Engine::Reset();
+        engine::Engine::Init({.headless = true});
+        engine::Tweens::Install();
+        engine::AudioSystem::Instance().SetBackend(std::make_unique<engine::NullAudioDevice>());
+        engine::Engine::AddSystem(engine::FramePhase::Update, [] {
+            engine::AudioSystem::Instance().Update(engine::Time::frameCount(),
+                                                   engine::Time::time());
+        });
+        m_Input = std::make_unique<engine::InputSystem>();
+        engine::GameObject* sound = engine::GameObject::Create("SoundManager");
+        sound->SetActive(false);
+        auto* manager = sound->AddComponent<SoundManager>();
+        for (const char* clip : {"blockchange", "popup"}) {
+            Sound entry;
+            entry.Clip = clip;
+            manager->List_Sound.push_back(entry);
+        }
+        sound->SetActive(true);
+        engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+        m_Runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    }
+    ~PlayScene() {
+        m_Input.reset();
+        engine::Engine::Reset();
+        engine::AudioSystem::Instance().SetBackend(nullptr);
+    }
+    PlayScene(const PlayScene&) = delete;
+    PlayScene& operator=(const PlayScene&) = delete;
+
+    MatchRunner& Runner() { return *m_Runner; }
+    MatchManager& Mgr() { return m_Runner->Match(); }
+
+private:
+    std::unique_ptr<engine::InputSystem> m_Input;
+    MatchRunner* m_Runner = nullptr;
+};
+
+ColorType ColourAt(MatchManager& mgr, int x, int y) {
+    if (x < 0 || x > 8 || y < 0 || y > 8) return ColorType::None;
+    const Board* bd = mgr.GetBoard(x, y);
+    return bd != nullptr && bd->m_Item ? bd->m_Item->m_Color : ColorType::None;
+}
+
+// The length of the longest straight run through (x, y) when it holds `colour`.
+int RunThrough(MatchManager& mgr, int x, int y, ColorType colour) {
+    int best = 0;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        int n = 1;
+        for (int i = 1; ColourAt(mgr, x + dx * i, y + dy * i) == colour; ++i) ++n;
+        for (int i = 1; ColourAt(mgr, x - dx * i, y - dy * i) == colour; ++i) ++n;
+        best = std::max(best, n);
+    }
+    return best;
+}
+
+struct Move {
+    int x = 0, y = 0, toX = 0, toY = 0;
+};
+
+// A neighbour swap that makes a run, one that makes a red run first.
+std::optional<Move> FindMove(MatchManager& mgr) {
+    std::optional<Move> any;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                const ColorType a = ColourAt(mgr, x, y);
+                const ColorType b = ColourAt(mgr, tx, ty);
+                if (a == ColorType::None || b == ColorType::None || a == b) continue;
+                Board* from = mgr.GetBoard(x, y);
+                Board* to = mgr.GetBoard(tx, ty);
+                std::swap(from->m_Item->m_Color, to->m_Item->m_Color);
+                const bool bRun = RunThrough(mgr, x, y, b) >= 3;
+                const bool aRun = RunThrough(mgr, tx, ty, a) >= 3;
+                std::swap(from->m_Item->m_Color, to->m_Item->m_Color);
+                if (!aRun && !bRun) continue;
+                const Move move{x, y, tx, ty};
+                if ((aRun && a == ColorType::RED) || (bRun && b == ColorType::RED)) return move;
+                if (!any) any = move;
+            }
+        }
+    }
+    return any;
+}
+
+// A whole stage played by scripted swipes, from its start to its clear, one frame at a time.
+// Reports simulated frames per second and the slowest frame of play (a cascade or a refill).
+void BM_StagePlayedToClear(benchmark::State& state) {
+    Quiet();
+    const Stage stage = RedGoalStage(12, 30);
+    std::int64_t frames = 0;
+    double seconds = 0;
+    // The play is the same every run: each frame's cost is its cheapest run, which leaves out
+    // the scheduler's preemptions.
+    std::vector<double> frameCost;
+    std::int64_t moves = 0;
+    for (auto _ : state) {
+        PlayScene scene;
+        engine::Random::InitState(3);
+        int played = 0;
+        const auto frame = [&](auto&& work) {
+            const auto begin = std::chrono::steady_clock::now();
+            work();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+            seconds += took.count();
+            const auto index = static_cast<std::size_t>(played);
+            if (index == frameCost.size()) frameCost.push_back(took.count());
+            if (index < frameCost.size())
+                frameCost[index] = std::min(frameCost[index], took.count());
+            ++played;
+            ++frames;
+        };
+        scene.Runner().StartGame(stage);
+        frame([] { engine::Engine::Step(); });
+        MatchManager& mgr = scene.Mgr();
+        for (int guard = 0; mgr.m_MatchState == MatchState::Playing && guard < 20000; ++guard) {
+            if (!mgr.TouchOpen()) {
+                frame([] { engine::Engine::Step(); });
+                continue;
+            }
+            const std::optional<Move> move = FindMove(mgr);
+            if (!move) break;
+            BoardView* view = scene.Runner().View();
+            const auto from = engine::InputDriver::ScreenPointOf(
+                *view->CellObject(mgr.GetBoard(move->x, move->y)));
+            const auto to = engine::InputDriver::ScreenPointOf(
+                *view->CellObject(mgr.GetBoard(move->toX, move->toY)));
+            if (!from || !to) break;
+            ++moves;
+            frame([&] { engine::InputDriver::Press(*from); });
+            frame([&] { engine::InputDriver::MoveTo(*to); });
+            frame([&] { engine::InputDriver::Release(*to); });
+        }
+        if (mgr.m_MatchState != MatchState::GameClear) {
+            state.SkipWithError("the scripted stage did not clear");
+            break;
+        }
+    }
+    state.counters["frames_per_stage"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["moves_per_stage"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+    state.counters["sim_fps"] = seconds > 0 ? static_cast<double>(frames) / seconds : 0;
+    // The first frame builds the stage's view; only frames of play count here.
+    const double heaviest =
+        frameCost.size() > 1 ? *std::max_element(frameCost.begin() + 1, frameCost.end()) : 0;
+    state.counters["heaviest_frame_ms"] = heaviest * 1000;
+}
+BENCHMARK(BM_StagePlayedToClear)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
 #include "match/mission/MissionManager.h"
+#include "match/ports/IStageHud.h"
 #include "match/steps/MatchingStep.h"
 #include "match/steps/MissionStep.h"
 #include "match/steps/WaitStep.h"
@@ -108,6 +109,10 @@ void MatchManager::StartGame(const Stage& stage) {
     m_Gravity.Reset();
     m_DropOrder = DropOrder{};
     m_DropStarts = DropPaths::DropStarts(m_ListBoard);
+    if (IStageHud* hud = IStageHud::Get()) {
+        hud->UI_Init(m_StageIndex);
+        hud->ScoreUpdate(0);
+    }
     if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
     BoardFill::FirstFill(m_ListBoard, *m_CSD);
     m_Step = m_Steps[StepType::Wait].get();
@@ -157,7 +162,9 @@ void MatchManager::CellBurstDone() {
 }
 
 void MatchManager::ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) {
-    if (score > 0) GameScore += score;
+    if (score <= 0) return;
+    GameScore += score;
+    if (IStageHud* hud = IStageHud::Get()) hud->ScoreUpdate(GameScore);
 }
 
 bool MatchManager::IsBoardStill() const {

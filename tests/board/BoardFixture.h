@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ColorRows.h"
 #include "board/Board.h"
 #include "board/BoardGrid.h"
 #include "board/IMatchContext.h"
@@ -31,35 +32,11 @@ public:
     int CrazyColorProb() const override { return crazyProb; }
     int ComboCount() const override { return combo; }
 
-    static ColorType ColorOf(char c) {
-        switch (c) {
-            case 'R':
-                return ColorType::RED;
-            case 'Y':
-                return ColorType::YELLOW;
-            case 'G':
-                return ColorType::GREEN;
-            case 'B':
-                return ColorType::BLUE;
-            case 'P':
-                return ColorType::PURPLE;
-            case 'O':
-                return ColorType::ORANGE;
-            default:
-                return ColorType::None;
-        }
-    }
-
     // Rows from the top; missing rows and columns stay empty.
     void Fill(const std::vector<std::string>& rows) {
-        for (std::size_t y = 0; y < rows.size(); ++y) {
-            for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                const ColorType color = ColorOf(rows[y][x]);
-                if (color == ColorType::None) continue;
-                At(static_cast<int>(x), static_cast<int>(y))
-                    ->GenItem(ItemType::Normal, color, 0, false, false, false);
-            }
-        }
+        ForEachColorLetter(rows, [this](int x, int y, ColorType color) {
+            At(x, y)->GenItem(ItemType::Normal, color, 0, false, false, false);
+        });
     }
 
     Board* At(int x, int y) const { return grid.GetBoard(x, y); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../board/ColorRows.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/stage/Stage.h"
@@ -26,34 +27,10 @@ public:
         mgr.StartGame(stage);
     }
 
-    static ColorType ColorOf(char c) {
-        switch (c) {
-            case 'R':
-                return ColorType::RED;
-            case 'Y':
-                return ColorType::YELLOW;
-            case 'G':
-                return ColorType::GREEN;
-            case 'B':
-                return ColorType::BLUE;
-            case 'P':
-                return ColorType::PURPLE;
-            case 'O':
-                return ColorType::ORANGE;
-            default:
-                return ColorType::None;
-        }
-    }
-
     void Fill(const std::vector<std::string>& rows) {
-        for (std::size_t y = 0; y < rows.size(); ++y) {
-            for (std::size_t x = 0; x < rows[y].size(); ++x) {
-                const ColorType color = ColorOf(rows[y][x]);
-                if (color != ColorType::None) {
-                    Put(static_cast<int>(x), static_cast<int>(y), ItemType::Normal, color);
-                }
-            }
-        }
+        ForEachColorLetter(rows, [this](int x, int y, ColorType color) {
+            Put(x, y, ItemType::Normal, color);
+        });
     }
 
     Item* Put(int x, int y, ItemType type, ColorType color) {

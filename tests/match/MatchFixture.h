@@ -28,9 +28,8 @@ public:
     }
 
     void Fill(const std::vector<std::string>& rows) {
-        ForEachColorLetter(rows, [this](int x, int y, ColorType color) {
-            Put(x, y, ItemType::Normal, color);
-        });
+        ForEachColorLetter(
+            rows, [this](int x, int y, ColorType color) { Put(x, y, ItemType::Normal, color); });
     }
 
     Item* Put(int x, int y, ItemType type, ColorType color) {

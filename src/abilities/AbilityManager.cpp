@@ -275,28 +275,29 @@ void AbilityManager::Ability_CrossLine() {
 }
 
 engine::Routine AbilityManager::Co_Ability_LineLine() {
-    Board* a = SwapCell(Item::Swap_A);
-    Board* b = SwapCell(Item::Swap_B);
-    if (b == nullptr) co_return;
-    const ColorType color = Item::Swap_B->m_Color;
-    PartnerBurst(a);
-    PartnerBurst(b);
-    Line(b, color, true);
-    Line(b, color, false);
+    if (!BurstLinePair(false)) co_return;
     co_await engine::NextFrame{};
 }
 
 engine::Routine AbilityManager::Co_Ability_CrossLine() {
+    if (!BurstLinePair(true)) co_return;
+    co_await engine::NextFrame{};
+}
+
+// Both partners burst, then the row and the column through the swiped-onto cell fire,
+// and the diagonals too when one partner is a cross piece. False when there is no
+// swiped-onto cell.
+bool AbilityManager::BurstLinePair(bool withCross) {
     Board* a = SwapCell(Item::Swap_A);
     Board* b = SwapCell(Item::Swap_B);
-    if (b == nullptr) co_return;
+    if (b == nullptr) return false;
     const ColorType color = Item::Swap_B->m_Color;
     PartnerBurst(a);
     PartnerBurst(b);
     Line(b, color, true);
     Line(b, color, false);
-    Cross(b, color);
-    co_await engine::NextFrame{};
+    if (withCross) Cross(b, color);
+    return true;
 }
 
 void AbilityManager::Ability_BombLine(ColorType color, Action complete) {

@@ -112,6 +112,7 @@ private:
     void AreaBurst(Board* bd, bool jam);
     void LandingBurst(Board* bd);
     void PartnerBurst(Board* bd);
+    bool BurstLinePair(bool withCross);
     engine::Routine Shot(Board* board, SQR_DIR dir, bool jam, float firstDelay);
     void Line(Board* board, ColorType color, bool horizontal);
     void Cross(Board* board, ColorType color);

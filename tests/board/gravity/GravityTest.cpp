@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "DropLoops.h"
 #include "GravityFixture.h"
 
 namespace {
@@ -159,27 +160,13 @@ TEST_F(GravityTest, WarpCarriesPiecesIntoAnotherColumnOncePerCascade) {
 }
 
 TEST_F(GravityTest, LoopingDropDirectionsEndWithOneLoggedError) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<std::pair<int, int>, DROP_DIR>> dirs;
-        std::pair<int, int> start;
-    };
-    const Case cases[] = {
-        {"two cells", {{{4, 4}, DROP_DIR::D}, {{4, 5}, DROP_DIR::U}}, {4, 8}},
-        {"square",
-         {{{3, 3}, DROP_DIR::R},
-          {{4, 3}, DROP_DIR::D},
-          {{4, 4}, DROP_DIR::L},
-          {{3, 4}, DROP_DIR::U}},
-         {3, 8}},
-    };
-    for (const Case& c : cases) {
+    for (const DropLoop& c : DropLoops()) {
         SCOPED_TRACE(c.name);
         SetAllDirs(DROP_DIR::U);
         for (const auto& [cell, dir] : c.dirs) SetDir(cell.first, cell.second, {dir});
         Build();
         errors.clear();
-        Board* start = At(c.start.first, c.start.second);
+        Board* start = At(c.columnFoot.first, c.columnFoot.second);
         for (int frame = 0; frame < 300; ++frame) {
             gravity.GravityDropItemRow(*start);
             gravity.Update(kFrame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../../board/gravity/DropLoops.h"
 #include "FillFixture.h"
 
 namespace {
@@ -53,28 +54,14 @@ TEST_F(DropPathsTest, WarpContinuesTheChainAtItsPartner) {
 }
 
 TEST_F(DropPathsTest, LoopingDirectionsEndTheChainSearchWithOneLoggedError) {
-    struct Case {
-        const char* name;
-        std::vector<std::pair<std::pair<int, int>, DROP_DIR>> dirs;
-        std::pair<int, int> from;
-    };
-    const Case cases[] = {
-        {"two cells", {{{4, 4}, DROP_DIR::D}, {{4, 5}, DROP_DIR::U}}, {4, 4}},
-        {"square",
-         {{{3, 3}, DROP_DIR::R},
-          {{4, 3}, DROP_DIR::D},
-          {{4, 4}, DROP_DIR::L},
-          {{3, 4}, DROP_DIR::U}},
-         {3, 3}},
-    };
-    for (const Case& c : cases) {
+    for (const DropLoop& c : DropLoops()) {
         SCOPED_TRACE(c.name);
         SetAllDirs(DROP_DIR::U);
         for (const auto& [cell, dir] : c.dirs) SetDir(cell.first, cell.second, {dir});
         Build();
         errors.clear();
         const std::vector<Board*> ends =
-            DropPaths::FindListDropBoards(*At(c.from.first, c.from.second));
+            DropPaths::FindListDropBoards(*At(c.onLoop.first, c.onLoop.second));
         EXPECT_FALSE(ends.empty());
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find("loop"), std::string::npos) << errors[0];

@@ -13,6 +13,7 @@
 #include "board/ports/IMissionSink.h"
 #include "data/DataManager.h"
 #include "data/Debug.h"
+#include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "match/fill/BoardFill.h"
@@ -23,6 +24,7 @@
 #include "match/steps/MissionStep.h"
 #include "match/steps/WaitStep.h"
 #include "shell/SoundManager.h"
+#include "shell/ports/ShellPorts.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ bool MatchManager::StartGame(int stage) {
         Debug::LogError("StartGame: stage " + std::to_string(stage) + " cannot be loaded");
         return false;
     }
+    Port<PopupPort>::Get().SetAddDisplayChk(false);
     m_StageIndex = stage;
     m_DataSet = 0;
     StartGame(*loaded);
@@ -78,6 +81,8 @@ void MatchManager::ResetPerStageStatics() {
 void MatchManager::StartGame(const Stage& stage) {
     Debug::Log("StartGame Button Click");
     ResetPerStageStatics();
+    SoundManager::Instance().PlayBGM(
+        engine::Random::Effects().Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2", true, true, 0.5f);
     m_CSD = stage;
     if (!m_CSD->isUseGravity || m_CSD->DropDirs.size() != Stage::CellCount) {
         m_CSD->DropDirs.clear();
@@ -150,7 +155,8 @@ void MatchManager::SetMatchState(MatchState state) {
     }
     m_MatchState = state;
     if (state == MatchState::Playing) SetStep(StepType::Matching);
-    if (state == MatchState::GameFail) CountineFail += 1;
+    if (state == MatchState::GameClear) GameClearEffects();
+    if (state == MatchState::GameFail) GameFailEffects();
 }
 
 bool MatchManager::TouchOpen() const {

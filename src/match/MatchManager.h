@@ -21,12 +21,14 @@
 #include "match/steps/BaseStep.h"
 #include "match/steps/StepType.h"
 
+class GameData;
 class Item;
 class MissionManager;
 
 namespace engine {
 class Behaviour;
-}
+class GameObject;
+}  // namespace engine
 
 // A cell to burst after a match test and the delay before its burst.
 struct MatchBurstOrder {
@@ -52,6 +54,18 @@ public:
     bool StartGame(int stage);
     // Starts a loaded stage: resets the per-stage state and builds the board.
     void StartGame(const Stage& stage);
+    // Restart: loads the current stage again and logs its start; the first-play analytics
+    // may then be logged again.
+    void StartGame();
+    // Leaves the stage: the board is hidden and the application goes to the world map.
+    void EndGame();
+
+    // Adds one to the saved failure count of the stage, or with false sets it to 0.
+    void StageFailCount(bool isfail);
+    // The stage has failed since it was last cleared.
+    bool isFailedStage() const;
+    // Counts the play (and the clear or failure) in the stage record and logs the analytics.
+    void Analytics_GameEnd(bool isClear);
 
     // The cells whose panel stack holds a panel of class T.
     template <class T>
@@ -126,11 +140,19 @@ public:
     // when the board settles. Not owned; none in logic-only use.
     MissionManager* m_Mission = nullptr;
 
+    // Progress holding the stage records; none leaves them alone.
+    const GameData* m_GameData = nullptr;
+    // The board's scene object, hidden when the stage is left; none in logic-only use.
+    engine::GameObject* m_GameField = nullptr;
+
     // Run after every accepted move.
     static inline std::vector<std::function<void()>> SwitchingApply;
 
 private:
     void StepInit();
+    // What entering GameClear and GameFail does beyond storing the state.
+    void GameClearEffects();
+    void GameFailEffects();
     void PanelSetting(const Stage& stage);
     void CountMove();
     engine::Routine Co_Switching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);

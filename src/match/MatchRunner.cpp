@@ -7,6 +7,8 @@
 #include "engine/view/Camera.h"
 #include "engine/view/Layers.h"
 #include "match/MatchManager.h"
+#include "match/StageAnalytics.h"
+#include "match/mission/MissionFoodSpawner.h"
 #include "match/mission/MissionManager.h"
 #include "match/mission/MissionSink.h"
 #include "match/view/BoardView.h"
@@ -23,8 +25,12 @@ MatchRunner::MatchRunner() = default;
 
 MatchRunner::~MatchRunner() {
     if (Instance == this) Instance = nullptr;
-    // Left registered, the sink would hand the next board's reports to a keeper that is gone.
+    // Left registered, the sink and the food spawner would hand the next board's reports to a
+    // keeper that is gone.
     if (m_Sink != nullptr && IMissionSink::Get() == m_Sink.get()) IMissionSink::Set(nullptr);
+    if (m_FoodSpawner != nullptr && IFoodSpawner::Get() == m_FoodSpawner.get()) {
+        IFoodSpawner::Set(nullptr);
+    }
 }
 
 float MatchRunner::BoardOrthographicSize() {
@@ -44,8 +50,12 @@ void MatchRunner::Awake() {
     m_Mission = std::make_unique<MissionManager>();
     m_Mission->Matchmgr = m_Mgr.get();
     m_Mgr->m_Mission = m_Mission.get();
+    m_Mgr->m_GameData = StageAnalytics::Progress();
+    m_Mission->m_GameData = m_Mgr->m_GameData;
     m_Sink = std::make_shared<MissionSink>();
     IMissionSink::Set(m_Sink);
+    m_FoodSpawner = std::make_shared<MissionFoodSpawner>();
+    IFoodSpawner::Set(m_FoodSpawner);
 
     // The game field's origin is the centre of the top-left cell, so the board's centre
     // sits at the world origin.
@@ -53,16 +63,17 @@ void MatchRunner::Awake() {
     m_GameField = engine::GameObject::Create("GameField", &gameObject());
     m_GameField->transform().SetLocalPosition({-half, half, 0});
     m_View = m_GameField->AddComponent<BoardView>();
+    m_Mgr->m_GameField = m_GameField;
 
     // Shifted down by half the difference of the HUD areas to centre the board between them.
     const float size = BoardOrthographicSize();
     const float unitsPerPixel = 2 * size / kDesignHeight;
     m_Camera = engine::GameObject::Create("BoardCamera", &gameObject());
     m_Camera->transform().SetLocalPosition({0, (kHudTop - kHudBottom) / 2 * unitsPerPixel, -10});
-    auto* camera = m_Camera->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(size);
-    camera->SetCullingMask(engine::Layers::Mask(engine::Layers::Default));
-    camera->SetDepth(-1);
+    m_BoardCamera = m_Camera->AddComponent<engine::Camera>();
+    m_BoardCamera->SetOrthographicSize(size);
+    m_BoardCamera->SetCullingMask(engine::Layers::Mask(engine::Layers::Default));
+    m_BoardCamera->SetDepth(-1);
     m_GameField->SetActive(false);
     m_Camera->SetActive(false);
 }
@@ -82,10 +93,11 @@ void MatchRunner::ShowAndPlay() {
     m_GameField->SetActive(true);
     m_Camera->SetActive(true);
     m_View->Build(*m_Mgr);
-    // No mission popup yet: play begins as soon as the board is built.
-    m_Mgr->SetMatchState(MatchState::Playing);
 }
 
 void MatchRunner::Update() {
+    // There is no goals popup to close, so a built stage, however it was started (a restart
+    // or a replay too), begins play on its first frame.
+    if (m_Mgr->m_MatchState == MatchState::PrepareGame) m_Mgr->SetMatchState(MatchState::Playing);
     m_Mgr->Update();
 }

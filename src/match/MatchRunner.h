@@ -4,9 +4,14 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 class BoardView;
 class MatchManager;
 class MissionManager;
+class MissionFoodSpawner;
 class MissionSink;
 class Stage;
 
@@ -29,6 +34,7 @@ public:
     MissionManager& Mission() { return *m_Mission; }
     BoardView* View() const { return m_View; }
     engine::GameObject* GameField() const { return m_GameField; }
+    engine::Camera* BoardCamera() const { return m_BoardCamera; }
 
     // Pixels of the 720x1280 design screen the HUD keeps free above and below the board.
     static constexpr float kHudTop = 300.0f;
@@ -46,7 +52,9 @@ private:
     std::unique_ptr<MatchManager> m_Mgr;
     std::unique_ptr<MissionManager> m_Mission;
     std::shared_ptr<MissionSink> m_Sink;
+    std::shared_ptr<MissionFoodSpawner> m_FoodSpawner;
     engine::GameObject* m_GameField = nullptr;
     engine::GameObject* m_Camera = nullptr;
+    engine::Camera* m_BoardCamera = nullptr;
     BoardView* m_View = nullptr;
 };

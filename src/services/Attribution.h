@@ -9,6 +9,8 @@ public:
     struct Settings {
         // Event token of the third consecutive play day.
         std::string retentionDay3Token = "rd3x7k";
+        // Event token of every clear of stage 15.
+        std::string stage15ClearToken = "s15q4m";
     };
 
     static void Configure(Settings settings);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/FB_EVENT_NAME.h"
+#include "data/enums/FB_EVENT_NAME.h"
 
 // The analytics event builder: names every event from the two enumerations, files stage
 // values under the stage's category and measures play sessions against network time.

@@ -26,6 +26,16 @@ public:
                                              "", -1);
         Attribution::TrackEvent(Attribution::settings().retentionDay3Token);
     }
+    void logEvent(FB_EVENT_NAME event, FB_EVENT_PARAM_NAME param, int value, int stage) override {
+        FirebaseManager::Instance().logEvent(event, param, value, stage);
+    }
+    void logEvent(FB_EVENT_NAME event, FB_EVENT_PARAM_NAME param, std::string_view value,
+                  int stage) override {
+        FirebaseManager::Instance().logEvent(event, param, value, stage);
+    }
+    void TrackStage15Clear() override {
+        Attribution::TrackEvent(Attribution::settings().stage15ClearToken);
+    }
     void AdInit() override { AdManager::Instance().Init(); }
     void LoginGPGS() override { GPGS_Manager::Instance().LoginGPGS(); }
     void ReportScore(std::string_view id, long long value) override {

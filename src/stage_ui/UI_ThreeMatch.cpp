@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/Board.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "engine/view/Camera.h"
+#include "match/MatchManager.h"
+#include "match/MatchRunner.h"
+#include "match/view/BoardView.h"
 #include "shell/SoundManager.h"
 #include "stage_ui/GoalItem.h"
 
@@ -280,9 +286,34 @@ void UI_ThreeMatch::MissionUpdate(int index, const MissionInfo& info) {
     StartOrRun(Co_Pulse(&goal->gameObject(), 1.4f, 0.1f, 0.05f), {});
 }
 
-engine::Vector2 UI_ThreeMatch::CellToHud(GoalFlightSource cell) {
+engine::Vector2 UI_ThreeMatch::CellToHud(GoalFlightSource cell) const {
+    // From the cell's object through the board camera's screen to the UI camera's world.
+    MatchRunner* runner = MatchRunner::Instance;
+    engine::Camera* ui = UiCamera();
+    if (runner != nullptr && runner->View() != nullptr && runner->BoardCamera() != nullptr &&
+        ui != nullptr) {
+        const Board* bd = runner->Match().GetBoard(cell.x, cell.y);
+        const engine::GameObject* object = bd != nullptr ? runner->View()->CellObject(bd) : nullptr;
+        if (object != nullptr) {
+            const engine::Vector3 screen =
+                runner->BoardCamera()->WorldToScreenPoint(object->transform().position());
+            const engine::Vector3 local =
+                m_FlightLayer->transform().InverseTransformPoint(ui->ScreenToWorldPoint(screen));
+            return {local.x, local.y};
+        }
+    }
+    // No board on screen: where the cell would sit on a centred board.
     return {(static_cast<float>(cell.x) - 4) * CellPixels,
             (4 - static_cast<float>(cell.y)) * CellPixels};
+}
+
+engine::Camera* UI_ThreeMatch::UiCamera() const {
+    for (const engine::Transform* t = &transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().GetComponent<engine::UIRoot>() != nullptr) {
+            return engine::UITools::CameraOf(t->gameObject());
+        }
+    }
+    return nullptr;
 }
 
 engine::GameObject* UI_ThreeMatch::NewFlightSprite(const std::string& sprite, engine::Vector2 at,

@@ -14,6 +14,7 @@
 #include "shell/UI_Base.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -57,8 +58,8 @@ public:
                                   bool scale, int steletype, std::function<void()> action);
     void CancelMissionItemAnims();
 
-    // HUD position of a board cell, where a goal flight starts.
-    static engine::Vector2 CellToHud(GoalFlightSource cell);
+    // Where a board cell shows on the HUD's flight layer: a goal flight starts there.
+    engine::Vector2 CellToHud(GoalFlightSource cell) const;
 
     // How often the screen was started and ended.
     int startCount = 0;
@@ -83,6 +84,8 @@ protected:
 
 private:
     void Build();
+    // The camera of the UI root the HUD sits under; none outside one.
+    engine::Camera* UiCamera() const;
     engine::Vector2 GoalSlotPosition(int index) const;
     engine::GameObject* NewFlightSprite(const std::string& sprite, engine::Vector2 at,
                                         engine::Vector2 size);

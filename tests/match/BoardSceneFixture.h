@@ -46,7 +46,7 @@ protected:
         engine::GameObject* sound = engine::GameObject::Create("SoundManager");
         sound->SetActive(false);
         auto* manager = sound->AddComponent<SoundManager>();
-        for (const char* clip : {"blockchange", "popup"}) {
+        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2"}) {
             Sound entry;
             entry.Clip = clip;
             manager->List_Sound.push_back(entry);

@@ -8,11 +8,17 @@
 #include "data/stage/Stage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "engine/view/Camera.h"
+#include "match/MatchManager.h"
+#include "match/MatchRunner.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IStageHud.h"
+#include "match/view/BoardView.h"
+#include "shell/pool/ObjectPool.h"
 #include "stage_ui/GoalItem.h"
 #include "stage_ui/StageHudPort.h"
 #include "stage_ui/UI_ThreeMatch.h"
@@ -159,6 +165,30 @@ TEST_F(HudTest, FlightLandsOnItsGoalAndACancelledOneNever) {
     Frames(200);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(flights->childCount(), 0u);
+}
+
+TEST_F(HudTest, FlightsStartOverTheirCellOnTheScreen) {
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    auto* runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    Stage stage;
+    stage.appearColor.fill(true);
+    for (auto& cell : stage.panels) cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
+    runner->StartGame(stage);
+    engine::GameObject* flights = hud->gameObject().FindChild("GoalFlights");
+    ASSERT_NE(flights, nullptr);
+    const engine::Camera* ui = engine::UITools::CameraOf(*hud->gameObject().parent());
+    for (GoalFlightSource cell :
+         {GoalFlightSource{0, 0}, GoalFlightSource{8, 8}, GoalFlightSource{6, 2}}) {
+        SCOPED_TRACE(std::to_string(cell.x) + "," + std::to_string(cell.y));
+        const engine::Vector2 at = hud->CellToHud(cell);
+        const engine::Vector3 start =
+            ui->WorldToScreenPoint(flights->transform().TransformPoint({at.x, at.y, 0}));
+        const auto board = engine::InputDriver::ScreenPointOf(
+            *runner->View()->CellObject(runner->Match().GetBoard(cell.x, cell.y)));
+        ASSERT_TRUE(board);
+        EXPECT_NEAR(start.x, board->x, 1.0f);
+        EXPECT_NEAR(start.y, board->y, 1.0f);
+    }
 }
 
 // The goal keeper drives the HUD through the match engine's port.

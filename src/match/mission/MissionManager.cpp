@@ -13,6 +13,7 @@
 #include "data/stage/Stage.h"
 #include "engine/base/Random.h"
 #include "match/MatchManager.h"
+#include "match/StageAnalytics.h"
 
 namespace {
 
@@ -386,9 +387,7 @@ void MissionManager::MoveLimitApply() {
     const int stageIndex = runner != nullptr ? runner->m_StageIndex : 0;
     if (m_GameData != nullptr && !check_session_check_play &&
         m_GameData->SSD_GetData(stageIndex).TotalClearCnt == 0) {
-        if (LogStageLevel) {
-            LogStageLevel(m_GameData->GamePlayFirst ? "newuser" : "user", "play", stageIndex);
-        }
+        StageAnalytics::LogStageLevel(*m_GameData, "play", stageIndex);
         check_session_check_play = true;
     }
     --CSD->limit_Move;

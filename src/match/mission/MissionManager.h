@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "data/enums/ItemType.h"
@@ -102,9 +101,6 @@ public:
 
     // Progress read by the first-play analytics; none leaves it out.
     const GameData* m_GameData = nullptr;
-    // Logs analytics STAGE_LEVEL with the user parameter ("newuser" or "user"), the value and
-    // the stage number.
-    std::function<void(std::string_view param, std::string_view value, int stage)> LogStageLevel;
     // The runner's continue drop of bonus pieces; `done` runs when it has ended. Without it
     // play resumes at once.
     std::function<void(int continueType, std::function<void()> done)> Co_Continue_BonusItem;

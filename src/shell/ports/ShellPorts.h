@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/enums/FB_EVENT_NAME.h"
+
 // What the application root needs of the subsystems above it. Each of them implements its
 // interface and registers it at start-up (Port<T>::Set); until then the defaults below
 // answer, doing nothing.
@@ -22,6 +24,12 @@ public:
     // Analytics "retention_d3" (parameter "user", empty value) and the attribution event
     // of the third day.
     virtual void LogRetentionDay3() {}
+    // One analytics event of stage `stage` (-1: none).
+    virtual void logEvent(FB_EVENT_NAME, FB_EVENT_PARAM_NAME, int /*value*/, int /*stage*/) {}
+    virtual void logEvent(FB_EVENT_NAME, FB_EVENT_PARAM_NAME, std::string_view /*value*/,
+                          int /*stage*/) {}
+    // The attribution event of a stage-15 clear.
+    virtual void TrackStage15Clear() {}
     virtual void AdInit() {}
     virtual void LoginGPGS() {}
     virtual void ReportScore(std::string_view, long long) {}
@@ -62,6 +70,20 @@ class MatchPort {
 public:
     virtual ~MatchPort() = default;
     virtual void StartGame(int) {}
+};
+
+// The popup hub: popups by index on a stack.
+class PopupPort {
+public:
+    virtual ~PopupPort() = default;
+    // Opens popup `index` on the stack; a repeat of the index pushed last is ignored.
+    virtual void Popup_Push(int) {}
+    // Closes popup `index`; -1 closes the top one.
+    virtual void Popup_Pop(int) {}
+    // The game-over popup's continue offer kind and failure count, read when it opens.
+    virtual void SetGameOver(int /*continueType*/, int /*failCnt*/) {}
+    // A full-screen advert may follow the result.
+    virtual void SetAddDisplayChk(bool) {}
 };
 
 class StageScreenPort {

@@ -12,6 +12,7 @@
 #include "match/MatchManager.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IStageHud.h"
+#include "shell/SoundManager.h"
 
 // Records what the goal keeper shows; goal flights stay in the air until Land().
 class RecordingHud : public IStageHud {
@@ -73,6 +74,8 @@ class MissionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::InitState(7);
+        // No clips are loaded here; the stage music would only log their absence.
+        SoundManager::Instance().isBGM = false;
         hud = std::make_shared<RecordingHud>();
         IStageHud::Set(hud);
         stage.appearColor.fill(true);
@@ -81,7 +84,10 @@ protected:
         for (auto& cell : stage.panels)
             cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
     }
-    void TearDown() override { IStageHud::Set(nullptr); }
+    void TearDown() override {
+        IStageHud::Set(nullptr);
+        SoundManager::Instance().isBGM = true;
+    }
 
     void Start() {
         runner.StartGame(stage);

@@ -1,6 +1,8 @@
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../RecordingPlatform.h"
 #include "MissionFixture.h"
 #include "board/Board.h"
 #include "board/items/FoodItem.h"
@@ -178,23 +180,23 @@ TEST_F(MissionTest, FirstPlayAnalyticsIsLoggedOnceUntilTheRestart) {
     SecurityPlayerPrefs::Configure(PrefsSecrets::BuiltIn());
     GameData progress;
     progress.GamePlayFirst = true;
-    std::vector<std::string> logged;
+    auto analytics = std::make_shared<RecordingPlatform>();
+    Port<PlatformPort>::Set(analytics);
+    std::vector<std::string>& logged = analytics->events;
     keeper.m_GameData = &progress;
-    keeper.LogStageLevel = [&](std::string_view param, std::string_view value, int stageNo) {
-        logged.push_back(std::string(param) + " " + std::string(value) + " " +
-                         std::to_string(stageNo));
-    };
     runner.m_StageIndex = 3;
     Start();
     keeper.MoveLimitApply();
     keeper.MoveLimitApply();
     Start();
     keeper.MoveLimitApply();
-    EXPECT_EQ(logged, (std::vector<std::string>{"newuser play 3"})) << "a new start keeps the flag";
+    EXPECT_EQ(logged, (std::vector<std::string>{"STAGE_LEVEL newuser play 3"}))
+        << "a new start keeps the flag";
     keeper.RestartSession();
     Start();
     keeper.MoveLimitApply();
     EXPECT_EQ(logged.size(), 2u);
+    Port<PlatformPort>::Set(nullptr);
     engine::PlayerPrefs::OpenInMemory();
 }
 

@@ -1,4 +1,4 @@
-#include "services/FB_EVENT_NAME.h"
+#include "data/enums/FB_EVENT_NAME.h"
 
 #include <array>
 #include <cstddef>

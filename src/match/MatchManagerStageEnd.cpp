@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/Debug.h"
+#include "data/GameData.h"
+#include "data/SSD.h"
+#include "data/SecurityPlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "match/MatchManager.h"
+#include "match/StageAnalytics.h"
+#include "match/mission/MissionManager.h"
+#include "shell/GAMESTATE.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+#include "shell/ports/ShellPorts.h"
+
+namespace {
+
+constexpr int kPopupGameOver = 4;
+constexpr int kPopupShuffleOver = 14;
+constexpr int kPopupResult = 18;
+constexpr int kPopupSpecialMission = 26;
+constexpr int kPopupMissionReward = 27;
+// The continue offer of a time-bomb failure.
+constexpr int kContinueTimeBomb = 5;
+
+PopupPort& Popups() {
+    return Port<PopupPort>::Get();
+}
+
+}  // namespace
+
+void MatchManager::StartGame() {
+    std::optional<Stage> loaded = DataManager::LoadStage(m_StageIndex, m_DataSet);
+    if (!loaded) {
+        Debug::LogError("StartGame: stage " + std::to_string(m_StageIndex) + " cannot be reloaded");
+        return;
+    }
+    StartGame(*loaded);
+    StageAnalytics::Log(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior, "begin", m_StageIndex);
+    if (m_GameData != nullptr && m_GameData->SSD_GetData(m_StageIndex).TotalClearCnt == 0) {
+        StageAnalytics::LogStageLevel(*m_GameData, "load", m_StageIndex);
+    }
+    if (m_Mission != nullptr) m_Mission->RestartSession();
+}
+
+void MatchManager::EndGame() {
+    if (m_GameField != nullptr) m_GameField->SetActive(false);
+    if (GameManager::Instance != nullptr) GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
+}
+
+void MatchManager::StageFailCount(bool isfail) {
+    if (m_GameData == nullptr) return;
+    SSD record = m_GameData->SSD_GetData(m_StageIndex);
+    record.FailCount = isfail ? record.FailCount + 1 : 0;
+    m_GameData->SSD_Save(m_StageIndex, record);
+}
+
+bool MatchManager::isFailedStage() const {
+    return m_GameData != nullptr && m_GameData->SSD_GetData(m_StageIndex).FailCount > 0;
+}
+
+void MatchManager::Analytics_GameEnd(bool isClear) {
+    using E = FB_EVENT_NAME;
+    using P = FB_EVENT_PARAM_NAME;
+    const GameData* progress = m_GameData;
+    const int stage = m_StageIndex;
+    if (progress != nullptr) progress->SSD_TotalPlayCnt_Plus(stage);
+    StageAnalytics::Log(E::STAGE, P::behavior, "play", stage);
+    if (!isClear) {
+        if (progress != nullptr) progress->SSD_TotalFailCnt_Plus(stage);
+        StageAnalytics::Log(E::STAGE, P::behavior, "fail", stage);
+        return;
+    }
+    const int clears = progress != nullptr ? progress->SSD_TotalClearCnt_Plus(stage) : 0;
+    StageAnalytics::Log(E::STAGE, P::behavior, "clear", stage);
+    StageAnalytics::Log(E::STAGE, P::score, GameScore, stage);
+    int stars = 1;
+    if (m_CSD) {
+        if (GameScore >= m_CSD->scoreStar2) ++stars;
+        if (GameScore >= m_CSD->scoreStar3) ++stars;
+    }
+    StageAnalytics::Log(E::STAGE, P::star, stars, stage);
+    if (clears == 1) {
+        StageAnalytics::Log(E::STAGE, P::behavior, "clearcount", stage);
+        StageAnalytics::LogStageLevel(*progress, "clear", stage);
+    }
+    if (stage == 15) {
+        StageAnalytics::Log(E::STAGE_15_CLEAR, P::user, "check", stage);
+        Port<PlatformPort>::Get().TrackStage15Clear();
+    }
+    if (stage == 10) StageAnalytics::Log(E::STAGE_10_CLEAR, P::user, "check", stage);
+}
+
+void MatchManager::GameClearEffects() {
+    SoundManager::Instance().StopBGM(true, 0.5f);
+    StageFailCount(false);
+    Analytics_GameEnd(true);
+    Popups().Popup_Pop(-1);
+    GameManager* root = GameManager::Instance;
+    if (root == nullptr || !root->m_specialmissionchk) {
+        Popups().Popup_Push(kPopupResult);
+        return;
+    }
+    GameData& progress = root->m_GameData;
+    progress.NowMissionLevel += 1;
+    SecurityPlayerPrefs::SetInt("nowmissionlevel", progress.NowMissionLevel);
+    Popups().Popup_Push(progress.NowMissionLevel > 4 ? kPopupMissionReward : kPopupSpecialMission);
+    root->m_specialmissionchk = false;
+    root->m_specialmissionstart = false;
+}
+
+void MatchManager::GameFailEffects() {
+    switch (m_FailType) {
+        case FailType::ShufflingOver:
+            Popups().Popup_Push(kPopupShuffleOver);
+            break;
+        case FailType::TimeBombOver:
+            Popups().SetGameOver(kContinueTimeBomb, CountineFail + 1);
+            Popups().Popup_Push(kPopupGameOver);
+            break;
+        case FailType::Limit_Move:
+            Popups().SetGameOver(std::min(CountineFail, 2), CountineFail + 1);
+            Popups().Popup_Push(kPopupGameOver);
+            break;
+        case FailType::None:
+            break;
+    }
+    CountineFail += 1;
+    StageFailCount(true);
+}

@@ -4,6 +4,7 @@
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/UI_Base.h"
+#include "shell/ports/ShellPorts.h"
 
 void StageLauncher::Start() {
     StartCoroutine(Co_Launch());
@@ -16,6 +17,10 @@ engine::Routine StageLauncher::Co_Launch() {
                root->m_CrruntUI->m_GameState != GAMESTATE::Main;
     }};
     GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+    // As a stage cell's click: the popups read which stage it is and whether it is the newest.
+    WorldMapPort& stages = Port<WorldMapPort>::Get();
+    stages.SetNowPlayStage(m_Stage - 1);
+    if (m_Stage - 1 == stages.TotalnowStage()) stages.SetNextPlayChk(true);
     GameManager::Instance->GameStart(m_Stage);
     engine::GameObject::Destroy(&gameObject());
 }

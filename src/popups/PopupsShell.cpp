@@ -1,11 +1,30 @@
 #include "popups/PopupsShell.h"
 
 #include <memory>
+#include <string>
 
+#include "data/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITools.h"
+#include "engine/view/BoxCollider2D.h"
+#include "popups/Parent_Pop.h"
+#include "popups/Popup_Manager.h"
 #include "popups/TimeManager.h"
+#include "shell/GameManager.h"
+#include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
+#include "stage_ui/GameOverPop.h"
+#include "stage_ui/GameResultPop.h"
+#include "worldmap/StageItemManager.h"
 
 namespace {
+
+// Above every root screen and the stage HUD.
+constexpr int kPopupDepth = 30;
+// What popup 14 offers: a board left without moves.
+constexpr int kShuffleOverContinueType = 3;
 
 class TimerServices : public TimerPort {
 public:
@@ -18,8 +37,97 @@ public:
     void SetSaleTimer(int type) override { TimeManager::Instance().SetSaleTimer(type); }
 };
 
+class PopupServices : public PopupPort {
+public:
+    void Popup_Push(int index) override {
+        if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Push(index);
+    }
+    void Popup_Pop(int index) override {
+        if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Pop(index);
+    }
+    void SetGameOver(int continueType, int failCnt) override {
+        Popup_Manager* hub = Popup_Manager::INSTANCE();
+        GameOverPop* pop = hub != nullptr ? hub->GameOverAt(Popup_Manager::GameOver) : nullptr;
+        if (pop == nullptr) return;
+        pop->continueType = continueType;
+        pop->failCnt = failCnt;
+    }
+    void SetAddDisplayChk(bool value) override {
+        if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->add_displaychk = value;
+    }
+};
+
+class EndPopupServices : public EndPopupPort {
+public:
+    int nowplaystage() override { return StageItemManager::Instance().nowplaystage; }
+    int TotalnowStage() override { return StageItemManager::Instance().TotalnowStage; }
+    bool nextplaychk() override { return StageItemManager::Instance().nextplaychk; }
+    void SetNextPlayChk(bool value) override { StageItemManager::Instance().nextplaychk = value; }
+    bool CheckLastStageItem() override {
+        const GameManager* root = GameManager::Instance;
+        const int maxStage =
+            root != nullptr ? static_cast<int>(root->m_WorldData.m_DicMissionType.size()) : 0;
+        return StageItemManager::Instance().TotalnowStage >= maxStage - 1;
+    }
+    void MoveToBottom(engine::GameObject& popup) override {
+        if (Parent_Pop* parent = ParentOf(popup)) parent->MoveToBottom();
+    }
+    void ComeBackGame(engine::GameObject& popup) override {
+        if (Parent_Pop* parent = ParentOf(popup)) parent->ComeBackGame();
+    }
+
+private:
+    static Parent_Pop* ParentOf(engine::GameObject& popup) {
+        auto* parent = popup.GetComponent<Parent_Pop>();
+        if (parent == nullptr) Debug::LogError("Popup " + popup.name() + " has no Parent_Pop");
+        return parent;
+    }
+};
+
+// A hidden popup at its index, drawn above the screens, closed through its Parent_Pop.
+template <class Pop>
+Pop* AddPopup(Popup_Manager& hub, int index, const std::string& name) {
+    engine::GameObject* object = engine::UITools::AddChild(hub.gameObject(), name);
+    object->AddComponent<engine::UIPanel>()->SetDepth(kPopupDepth);
+    object->AddComponent<Parent_Pop>();
+    auto* pop = object->AddComponent<Pop>();
+    object->SetActive(false);
+    hub.popup_list[static_cast<std::size_t>(index)] = object;
+    return pop;
+}
+
+void BuildPopups(engine::GameObject& uiRoot) {
+    engine::GameObject* hubObject = engine::UITools::AddChild(uiRoot, "Popup_Manager");
+    auto* hub = hubObject->AddComponent<Popup_Manager>();
+
+    // Dims what lies under the frontmost popup and takes the touches meant for it.
+    engine::GameObject* bg = engine::UITools::AddChild(*hubObject, "popup_bg");
+    bg->AddComponent<engine::UIPanel>();
+    engine::UISprite* dim = engine::UITools::AddSprite(*bg, "Dim", "bg_black", {2400, 2400}, 0);
+    dim->SetType(engine::UISpriteType::Sliced);
+    dim->SetColor({0, 0, 0, 0.6f});
+    dim->gameObject().AddComponent<engine::BoxCollider2D>();
+    bg->SetActive(false);
+    hub->popup_bg = bg;
+
+    AddPopup<GameOverPop>(*hub, Popup_Manager::GameOver, "GameOverPop");
+    AddPopup<GameOverPop>(*hub, Popup_Manager::ShuffleOver, "GameOverPop_Shuffle")->continueType =
+        kShuffleOverContinueType;
+    AddPopup<GameResultPop>(*hub, Popup_Manager::GameResult, "GameResultPop");
+}
+
 }  // namespace
 
 void RegisterPopupsWithShell() {
     Port<TimerPort>::Set(std::make_shared<TimerServices>());
+    Port<PopupPort>::Set(std::make_shared<PopupServices>());
+    Port<EndPopupPort>::Set(std::make_shared<EndPopupServices>());
+    AddThreematchPart([](GameManager& /*root*/) {
+        engine::GameObject* uiRoot = engine::GameObject::Find("/UI Root");
+        if (uiRoot == nullptr) {
+            Debug::LogError("Popups: the scene has no UI root");
+            return;
+        }
+        BuildPopups(*uiRoot);
+    });
 }

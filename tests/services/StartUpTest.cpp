@@ -20,6 +20,7 @@
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/StageUiShell.h"
 #include "stage_ui/UI_ThreeMatch.h"
+#include "stage_ui/ports/EndPopupPort.h"
 #include "worldmap/WorldMapShell.h"
 
 namespace {
@@ -53,6 +54,8 @@ protected:
         Port<TimerPort>::Set(nullptr);
         Port<StageScreenPort>::Set(nullptr);
         Port<PvpPort>::Set(nullptr);
+        Port<PopupPort>::Set(nullptr);
+        Port<EndPopupPort>::Set(nullptr);
         UI_Main::ScreenHeight = 1920;
         UI_ThreeMatch::isFixScale = false;
         ServicesTest::TearDown();

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+class UIPanel;
+}  // namespace engine
+
+class GameOverPop;
+class GameResultPop;
+
+// Show mode of the popup being opened.
+enum class PopUpType { parents = 0, child = 1 };
+
+// The one place popups open and close through: every popup sits at a fixed index of
+// popup_list, open ones are stacked by index, and a dim background that takes the touches
+// lies right under the frontmost one.
+class Popup_Manager : public engine::Behaviour {
+public:
+    static constexpr int PopupCount = 51;
+    static constexpr int GameOver = 4;
+    static constexpr int ShuffleOver = 14;
+    static constexpr int GameResult = 18;
+
+    // The scene's hub, found once by type; never created.
+    static Popup_Manager* INSTANCE();
+
+    // Hides every popup and the background and empties the stack.
+    void Init();
+    // Opens the popup at popup_index; a repeat of the index pushed last is ignored.
+    void Popup_Push();
+    void Popup_Push(int index);
+    // Closes popup `_pop_index`, or the frontmost one for -1.
+    void Popup_Pop(int _pop_index);
+    bool isPopupAlive(int index) const;
+
+    engine::GameObject* popup_bg = nullptr;
+    // Entries of popups this build does not have stay empty.
+    std::vector<engine::GameObject*> popup_list = std::vector<engine::GameObject*>(PopupCount);
+    std::vector<int> popup_stack;
+    int popup_index = 0;
+    PopUpType m_popuptype = PopUpType::parents;
+    int beforeindex = -1;
+    bool add_displaychk = false;
+
+    GameOverPop* GameOverAt(int index) const;
+    GameResultPop* GameResultAt(int index) const;
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine displaypop(int index);
+    // False, logged once per index, for an index without a popup.
+    bool Available(int index);
+    // Puts the background one depth under the popup at the stack top.
+    void BackgroundUnderTop();
+    void OnShow(int index);
+    static int DepthOf(const engine::GameObject& popup);
+    static void SetDepth(engine::GameObject& object, int depth);
+
+    std::set<int> m_ReportedMissing;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ShellTestSupport.h"
+#include "data/GameData.h"
+#include "data/SecurityPlayerPrefs.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UILabel.h"
+#include "engine/view/Graphics.h"
+#include "engine/view/Screen.h"
+#include "match/MatchManager.h"
+#include "match/MatchShell.h"
+#include "match/ports/IStageHud.h"
+#include "popups/Popup_Manager.h"
+#include "popups/PopupsShell.h"
+#include "shell/GameManager.h"
+#include "shell/ShellScenes.h"
+#include "shell/ports/ShellPorts.h"
+#include "stage_ui/GameResultPop.h"
+#include "stage_ui/StageUiShell.h"
+#include "worldmap/StageItemManager.h"
+#include "worldmap/WorldMapShell.h"
+
+// The real game on a headless renderer, booted to the world map of a returning player whose
+// furthest opened stage is stage 3; stages are started by tapping their world-map buttons
+// and ended by putting the match into its clear or fail state, as the match engine does.
+class StageEndFixture : public shell_test::EngineTest {
+protected:
+    static constexpr int kFurthestIndex = 2;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        graphics_ = engine::Graphics::Create({.headless = true});
+        ASSERT_NE(graphics_, nullptr);
+        engine::Input::Reset();
+        input_ = std::make_unique<engine::InputSystem>(&graphics_->renderer());
+        StageItemManager::Instance() = StageItemManager{};
+        ClearThreematchParts();
+        RegisterShellScenes();
+        RegisterMatchWithShell();
+        RegisterStageUiWithShell();
+        RegisterWorldMapWithShell();
+        RegisterPopupsWithShell();
+        GameManager::StartupWaitScale = 0;
+        SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+        SecurityPlayerPrefs::SetInt("CurrentStage", kFurthestIndex);
+        engine::SceneManager::LoadScene("Threematch");
+        Frames(1);
+        for (int n = 0; Root().GetGameState() == GAMESTATE::Main && n < 600; ++n) Frames(1);
+        ASSERT_EQ(Root().GetGameState(), GAMESTATE::WorldMap);
+    }
+    void TearDown() override {
+        ClearThreematchParts();
+        Port<MatchPort>::Set(nullptr);
+        Port<WorldMapPort>::Set(nullptr);
+        Port<PopupPort>::Set(nullptr);
+        Port<EndPopupPort>::Set(nullptr);
+        Port<TimerPort>::Set(nullptr);
+        Port<StageScreenPort>::Set(nullptr);
+        IStageHud::Set(nullptr);
+        GameManager::StartupWaitScale = 1;
+        StageItemManager::Instance() = StageItemManager{};
+        engine::Engine::Reset();
+        input_.reset();
+        graphics_.reset();
+        engine::Screen::Reset();
+        EngineTest::TearDown();
+    }
+
+    static GameManager& Root() { return *GameManager::Instance; }
+    static GameData& Progress() { return Root().m_GameData; }
+    static MatchManager& Match() { return *MatchManager::Instance; }
+    static Popup_Manager& Hub() { return *Popup_Manager::INSTANCE(); }
+    static StageItemManager& Stages() { return StageItemManager::Instance(); }
+
+    // Taps the stage's world-map button and waits until the stage is being played.
+    void PlayStage(int stage) {
+        ASSERT_TRUE(engine::InputDriver::Tap("Stage_" + std::to_string(stage)));
+        for (int n = 0; n < 10 && !Playing(stage); ++n) Frames(1);
+        ASSERT_TRUE(Playing(stage));
+    }
+    static bool Playing(int stage) {
+        return MatchManager::Instance != nullptr && Match().m_StageIndex == stage &&
+               Match().m_MatchState == MatchState::Playing &&
+               Root().GetGameState() == GAMESTATE::ThreeMatch;
+    }
+
+    // Ends the stage cleared with the score and waits until the result popup shows.
+    void ClearWith(int score) {
+        Match().GameScore = score;
+        Match().SetMatchState(MatchState::GameClear);
+        WaitForPopup(Popup_Manager::GameResult);
+    }
+    void FailBy(FailType reason) {
+        Match().m_FailType = reason;
+        Match().SetMatchState(MatchState::GameFail);
+        WaitForPopup(reason == FailType::ShufflingOver ? Popup_Manager::ShuffleOver
+                                                       : Popup_Manager::GameOver);
+    }
+    void WaitForPopup(int index) {
+        for (int n = 0; n < 30 && !Hub().isPopupAlive(index); ++n) Frames(1);
+        ASSERT_TRUE(Hub().isPopupAlive(index)) << "popup " << index;
+    }
+
+    static engine::GameObject& Popup(int index) {
+        return *Hub().popup_list.at(static_cast<std::size_t>(index));
+    }
+    static std::string Text(int index, const std::string& path) {
+        engine::GameObject* object = Popup(index).FindChild(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? object->GetComponent<engine::UILabel>()->text() : "";
+    }
+    static std::string Path(int index, const std::string& child) {
+        return "Popup_Manager/" + Popup(index).name() + "/" + child;
+    }
+    static bool Tap(int index, const std::string& child) {
+        return engine::InputDriver::Tap(Path(index, child));
+    }
+
+    std::unique_ptr<engine::Graphics> graphics_;
+    std::unique_ptr<engine::InputSystem> input_;
+};

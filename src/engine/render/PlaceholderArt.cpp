@@ -385,10 +385,19 @@ PlaceholderImage PlaceholderArt::Draw(std::string_view spriteName) {
             Canvas canvas(kPieceSize, kPieceSize);
             const Vector2 c{48, 52};
             canvas.Fill(Shapes::Star(c + Vector2{0, 3}, 46, 22, 5), Paint::Solid({0, 0, 0, 0.3f}));
-            canvas.Fill(Shapes::Star(c, 46, 22, 5), Paint::Solid(Color::FromBytes(190, 100, 0)));
-            canvas.Fill(Shapes::Star(c, 38, 18, 5),
-                        Paint::Linear(Color::FromBytes(255, 245, 150), {0, 10},
-                                      Color::FromBytes(250, 170, 0), {0, 90}));
+            if (info.muted) {
+                canvas.Fill(Shapes::Star(c, 46, 22, 5),
+                            Paint::Solid(Color::FromBytes(110, 110, 120)));
+                canvas.Fill(Shapes::Star(c, 38, 18, 5),
+                            Paint::Linear(Color::FromBytes(215, 215, 222), {0, 10},
+                                          Color::FromBytes(160, 160, 170), {0, 90}));
+            } else {
+                canvas.Fill(Shapes::Star(c, 46, 22, 5),
+                            Paint::Solid(Color::FromBytes(190, 100, 0)));
+                canvas.Fill(Shapes::Star(c, 38, 18, 5),
+                            Paint::Linear(Color::FromBytes(255, 245, 150), {0, 10},
+                                          Color::FromBytes(250, 170, 0), {0, 90}));
+            }
             finish(canvas);
             break;
         }

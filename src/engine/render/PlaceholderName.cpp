@@ -200,6 +200,8 @@ PlaceholderName PlaceholderName::Parse(std::string_view spriteName) {
     }
     out.kind = KindOf(lower);
     out.tint = TintOf(lower);
+    for (const std::string& token : Tokens(lower))
+        if (token == "gray" || token == "grey") out.muted = true;
     out.label = out.kind == Kind::Coin ? "G" : Label(spriteName);
     if (out.kind == Kind::Floor) {
         const auto digit = std::find_if(lower.rbegin(), lower.rend(), [](char c) {

@@ -21,7 +21,7 @@ namespace engine {
 //   panel_...                    other board gimmicks: labelled tiles
 //   btn..., button..., ..._btn   buttons
 //   icon_..., item_..., Mission_..., Food_..., gold_..., count_..., ...star..., ...ticket...,
-//   ...coin..., ...box...        icons (gold_ as coins, star as stars)
+//   ...coin..., ...box...        icons (gold_ as coins, star as stars; a gray star is unlit)
 //   gauge..., ..._bar..., ...progress...   gauges (slice borders left and right)
 //   frame..., popup..., ...bg..., ...back..., ...board..., ...base..., ...window...
 //                                frames (nine-slice borders)
@@ -54,6 +54,8 @@ struct PlaceholderName {
     Color tint;
     // Floor tiles come in two tones.
     bool alternate = false;
+    // "gray" or "grey" in the name: an unlit picture (an empty star slot).
+    bool muted = false;
 
     static PlaceholderName Parse(std::string_view spriteName);
     // The six piece colours, 1 RED to 6 ORANGE; white for anything else.

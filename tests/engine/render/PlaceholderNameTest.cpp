@@ -65,6 +65,9 @@ TEST(PlaceholderNameTest, ColoursComeFromTheNameOrStayStablePerName) {
     EXPECT_NE(PlaceholderName::Parse("icon_mail").tint, PlaceholderName::Parse("icon_shop").tint);
     EXPECT_NE(PlaceholderName::Parse("panel_default_0").alternate,
               PlaceholderName::Parse("panel_default_1").alternate);
+    // An empty star slot must not look like an earned star.
+    EXPECT_TRUE(PlaceholderName::Parse("star_gray").muted);
+    EXPECT_FALSE(PlaceholderName::Parse("result_star_gold").muted);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ Stage RunsStage() {
 void Quiet() {
     static const int id = engine::Log::AddListener([](engine::LogLevel, std::string_view) {});
     (void)id;
+    // No clips are loaded here; the stage music would only log their absence.
+    SoundManager::Instance().isBGM = false;
 }
 
 // One frame of the Matching step that finds the three runs, chooses their special pieces
@@ -132,7 +134,7 @@ public:
         engine::GameObject* sound = engine::GameObject::Create("SoundManager");
         sound->SetActive(false);
         auto* manager = sound->AddComponent<SoundManager>();
-        for (const char* clip : {"blockchange", "popup"}) {
+        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2"}) {
             Sound entry;
             entry.Clip = clip;
             manager->List_Sound.push_back(entry);

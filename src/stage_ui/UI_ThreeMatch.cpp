@@ -105,7 +105,9 @@ void UI_ThreeMatch::Build() {
     engine::GameObject* score = UITools::AddChild(top, "ScoreRoot");
     score->transform().SetLocalPosition(ScoreRowAt);
     SetScale(*score, ScoreRowScale);
-    UITools::AddSprite(*score, "ScoreGauge_Bg", "ui_gauge_bg", {2 * GaugeHalf, 10}, 2);
+    // Darkened, so the fill reads against the empty part of the gauge.
+    UITools::AddSprite(*score, "ScoreGauge_Bg", "ui_gauge_bg", {2 * GaugeHalf, 10}, 2)
+        ->SetColor(engine::Color::FromBytes(90, 80, 100));
     ScoreGauge = UITools::AddSprite(*score, "ScoreGauge", "ui_gauge_fill", {2 * GaugeHalf, 10}, 3);
     ScoreGauge->SetType(engine::UISpriteType::Filled);
     ScoreGauge->SetFillMethod(engine::FillMethod::Horizontal);

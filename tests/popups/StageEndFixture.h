@@ -33,16 +33,12 @@
 // The real game on a headless renderer, booted to the world map of a returning player whose
 // furthest opened stage is stage 3; stages are started by tapping their world-map buttons
 // and ended by putting the match into its clear or fail state, as the match engine does.
-class StageEndFixture : public shell_test::EngineTest {
+class StageEndFixture : public shell_test::RenderedEngineTest {
 protected:
     static constexpr int kFurthestIndex = 2;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        graphics_ = engine::Graphics::Create({.headless = true});
-        ASSERT_NE(graphics_, nullptr);
-        engine::Input::Reset();
-        input_ = std::make_unique<engine::InputSystem>(&graphics_->renderer());
+        RenderedEngineTest::SetUp();
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();
@@ -69,11 +65,7 @@ protected:
         IStageHud::Set(nullptr);
         GameManager::StartupWaitScale = 1;
         StageItemManager::Instance() = StageItemManager{};
-        engine::Engine::Reset();
-        input_.reset();
-        graphics_.reset();
-        engine::Screen::Reset();
-        EngineTest::TearDown();
+        RenderedEngineTest::TearDown();
     }
 
     static GameManager& Root() { return *GameManager::Instance; }
@@ -125,7 +117,4 @@ protected:
     static bool Tap(int index, const std::string& child) {
         return engine::InputDriver::Tap(Path(index, child));
     }
-
-    std::unique_ptr<engine::Graphics> graphics_;
-    std::unique_ptr<engine::InputSystem> input_;
 };

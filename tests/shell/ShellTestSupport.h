@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "engine/view/Graphics.h"
+#include "engine/view/Screen.h"
 
 namespace shell_test {
 
@@ -79,6 +84,28 @@ protected:
     }
 
     engine::NullAudioDevice* audio_ = nullptr;
+};
+
+// EngineTest with the headless renderer and pointer input, for tests that tap what is drawn.
+class RenderedEngineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        graphics_ = engine::Graphics::Create({.headless = true});
+        ASSERT_NE(graphics_, nullptr);
+        engine::Input::Reset();
+        input_ = std::make_unique<engine::InputSystem>(&graphics_->renderer());
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        input_.reset();
+        graphics_.reset();
+        engine::Screen::Reset();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<engine::Graphics> graphics_;
+    std::unique_ptr<engine::InputSystem> input_;
 };
 
 }  // namespace shell_test

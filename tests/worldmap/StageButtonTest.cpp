@@ -43,16 +43,12 @@ struct StageScreen : UI_Base {
 
 // The real game start-up on a headless renderer with a returning player whose furthest
 // opened stage is stage 3; the test taps the world map's buttons like a player.
-class StageButtonTest : public shell_test::EngineTest {
+class StageButtonTest : public shell_test::RenderedEngineTest {
 protected:
     static constexpr int kFurthestIndex = 2;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        graphics_ = engine::Graphics::Create({.headless = true});
-        ASSERT_NE(graphics_, nullptr);
-        engine::Input::Reset();
-        input_ = std::make_unique<engine::InputSystem>(&graphics_->renderer());
+        RenderedEngineTest::SetUp();
         StageItemManager::Instance() = StageItemManager{};
         Port<MatchPort>::Set(match_);
         RegisterShellScenes();
@@ -72,11 +68,7 @@ protected:
         Port<WorldMapPort>::Set(nullptr);
         GameManager::StartupWaitScale = 1;
         StageItemManager::Instance() = StageItemManager{};
-        engine::Engine::Reset();
-        input_.reset();
-        graphics_.reset();
-        engine::Screen::Reset();
-        EngineTest::TearDown();
+        RenderedEngineTest::TearDown();
     }
 
     GameManager& BootToWorldMap() {
@@ -87,8 +79,6 @@ protected:
         return root;
     }
 
-    std::unique_ptr<engine::Graphics> graphics_;
-    std::unique_ptr<engine::InputSystem> input_;
     std::shared_ptr<RecordingMatch> match_ = std::make_shared<RecordingMatch>();
 };
 

@@ -80,16 +80,16 @@ void MatchRunner::Awake() {
 
 bool MatchRunner::StartGame(int stage) {
     if (!m_Mgr->StartGame(stage)) return false;
-    ShowAndPlay();
+    ShowBoard();
     return true;
 }
 
 void MatchRunner::StartGame(const Stage& stage) {
     m_Mgr->StartGame(stage);
-    ShowAndPlay();
+    ShowBoard();
 }
 
-void MatchRunner::ShowAndPlay() {
+void MatchRunner::ShowBoard() {
     m_GameField->SetActive(true);
     m_Camera->SetActive(true);
     m_View->Build(*m_Mgr);

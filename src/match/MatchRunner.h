@@ -47,7 +47,7 @@ protected:
     void Update() override;
 
 private:
-    void ShowAndPlay();
+    void ShowBoard();
 
     std::unique_ptr<MatchManager> m_Mgr;
     std::unique_ptr<MissionManager> m_Mission;

@@ -7,7 +7,7 @@ namespace engine {
 
 void TweenAlpha::Write(float value) {
     if (auto* target = GetComponent<IColorTarget>())
-        target->SetAlpha(Mathf::Clamp01(Mathf::LerpUnclamped(from_, to_, value)));
+        target->SetAlpha(Mathf::Clamp01(Mathf::LerpUnclamped(from(), to(), value)));
 }
 
 }  // namespace engine

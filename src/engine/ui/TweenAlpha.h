@@ -5,19 +5,12 @@
 namespace engine {
 
 // Tweens the alpha of the colour target on its object (a widget, panel or sprite renderer).
-class TweenAlpha : public UITweener {
+class TweenAlpha : public UIValueTweener<float> {
 public:
-    float from() const { return from_; }
-    void SetFrom(float from) { from_ = from; }
-    float to() const { return to_; }
-    void SetTo(float to) { to_ = to; }
+    TweenAlpha() : UIValueTweener(1) {}
 
 protected:
     void Write(float value) override;
-
-private:
-    float from_ = 1;
-    float to_ = 1;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 void TweenColor::Write(float value) {
     if (auto* target = GetComponent<IColorTarget>())
-        target->SetColor(Color::Lerp(from_, to_, value));
+        target->SetColor(Color::Lerp(from(), to(), value));
 }
 
 }  // namespace engine

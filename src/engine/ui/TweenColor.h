@@ -6,19 +6,12 @@
 namespace engine {
 
 // Tweens the colour of the colour target on its object (a widget, panel or sprite renderer).
-class TweenColor : public UITweener {
+class TweenColor : public UIValueTweener<Color> {
 public:
-    Color from() const { return from_; }
-    void SetFrom(Color from) { from_ = from; }
-    Color to() const { return to_; }
-    void SetTo(Color to) { to_ = to; }
+    TweenColor() : UIValueTweener(Color::white()) {}
 
 protected:
     void Write(float value) override;
-
-private:
-    Color from_ = Color::white();
-    Color to_ = Color::white();
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void TweenPosition::Write(float value) {
-    transform().SetLocalPosition(Vector3::Lerp(from_, to_, value));
+    transform().SetLocalPosition(Vector3::Lerp(from(), to(), value));
 }
 
 }  // namespace engine

@@ -6,19 +6,12 @@
 namespace engine {
 
 // Tweens the local position from `from` to `to`.
-class TweenPosition : public UITweener {
+class TweenPosition : public UIValueTweener<Vector3> {
 public:
-    Vector3 from() const { return from_; }
-    void SetFrom(Vector3 from) { from_ = from; }
-    Vector3 to() const { return to_; }
-    void SetTo(Vector3 to) { to_ = to; }
+    TweenPosition() : UIValueTweener(Vector3{}) {}
 
 protected:
     void Write(float value) override;
-
-private:
-    Vector3 from_;
-    Vector3 to_;
 };
 
 }  // namespace engine

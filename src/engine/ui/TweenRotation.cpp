@@ -5,7 +5,7 @@
 namespace engine {
 
 void TweenRotation::Write(float value) {
-    transform().SetLocalRotation(Mathf::LerpUnclamped(from_, to_, value));
+    transform().SetLocalRotation(Mathf::LerpUnclamped(from(), to(), value));
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 void TweenScale::Write(float value) {
-    transform().SetLocalScale(Vector3::Lerp(from_, to_, value));
+    transform().SetLocalScale(Vector3::Lerp(from(), to(), value));
 }
 
 }  // namespace engine

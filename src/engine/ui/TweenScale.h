@@ -6,19 +6,12 @@
 namespace engine {
 
 // Tweens the local scale from `from` to `to`.
-class TweenScale : public UITweener {
+class TweenScale : public UIValueTweener<Vector3> {
 public:
-    Vector3 from() const { return from_; }
-    void SetFrom(Vector3 from) { from_ = from; }
-    Vector3 to() const { return to_; }
-    void SetTo(Vector3 to) { to_ = to; }
+    TweenScale() : UIValueTweener(Vector3::one()) {}
 
 protected:
     void Write(float value) override;
-
-private:
-    Vector3 from_ = Vector3::one();
-    Vector3 to_ = Vector3::one();
 };
 
 }  // namespace engine

@@ -65,4 +65,21 @@ private:
     std::vector<std::function<void()>> onFinished_;
 };
 
+// A tweener of one value of type V between `from` and `to`; both start at the given rest value.
+template <class V>
+class UIValueTweener : public UITweener {
+public:
+    V from() const { return from_; }
+    void SetFrom(V from) { from_ = from; }
+    V to() const { return to_; }
+    void SetTo(V to) { to_ = to; }
+
+protected:
+    explicit UIValueTweener(V rest) : from_(rest), to_(rest) {}
+
+private:
+    V from_;
+    V to_;
+};
+
 }  // namespace engine

@@ -7,26 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "StageScene.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/DataManager.h"
 #include "data/stage/Stage.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
-#include "engine/input/InputSystem.h"
-#include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
 #include "match/view/BoardView.h"
-#include "shell/Sound.h"
 #include "shell/SoundManager.h"
-#include "shell/pool/ObjectPool.h"
 
 namespace {
 
@@ -118,47 +113,6 @@ Stage RedGoalStage(int reds, int moves) {
     return stage;
 }
 
-// A headless stage scene: sound manager over the null audio device, real pointer input.
-class PlayScene {
-public:
-    PlayScene() {
-        engine::Engine::Reset();
-        engine::Engine::Init({.headless = true});
-        engine::Tweens::Install();
-        engine::AudioSystem::Instance().SetBackend(std::make_unique<engine::NullAudioDevice>());
-        engine::Engine::AddSystem(engine::FramePhase::Update, [] {
-            engine::AudioSystem::Instance().Update(engine::Time::frameCount(),
-                                                   engine::Time::time());
-        });
-        m_Input = std::make_unique<engine::InputSystem>();
-        engine::GameObject* sound = engine::GameObject::Create("SoundManager");
-        sound->SetActive(false);
-        auto* manager = sound->AddComponent<SoundManager>();
-        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2"}) {
-            Sound entry;
-            entry.Clip = clip;
-            manager->List_Sound.push_back(entry);
-        }
-        sound->SetActive(true);
-        engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-        m_Runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
-    }
-    ~PlayScene() {
-        m_Input.reset();
-        engine::Engine::Reset();
-        engine::AudioSystem::Instance().SetBackend(nullptr);
-    }
-    PlayScene(const PlayScene&) = delete;
-    PlayScene& operator=(const PlayScene&) = delete;
-
-    MatchRunner& Runner() { return *m_Runner; }
-    MatchManager& Mgr() { return m_Runner->Match(); }
-
-private:
-    std::unique_ptr<engine::InputSystem> m_Input;
-    MatchRunner* m_Runner = nullptr;
-};
-
 ColorType ColourAt(MatchManager& mgr, int x, int y) {
     if (x < 0 || x > 8 || y < 0 || y > 8) return ColorType::None;
     const Board* bd = mgr.GetBoard(x, y);
@@ -218,7 +172,7 @@ void BM_StagePlayedToClear(benchmark::State& state) {
     std::vector<double> frameCost;
     std::int64_t moves = 0;
     for (auto _ : state) {
-        PlayScene scene;
+        StageScene scene;
         engine::Random::InitState(3);
         int played = 0;
         const auto frame = [&](auto&& work) {

@@ -6,54 +6,24 @@
 #include <string>
 #include <string_view>
 
+#include "StageScene.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/stage/Stage.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputDriver.h"
-#include "engine/input/InputSystem.h"
-#include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
-#include "match/MatchRunner.h"
 #include "match/view/BoardView.h"
-#include "shell/Sound.h"
-#include "shell/SoundManager.h"
-#include "shell/pool/ObjectPool.h"
 
-// A headless stage scene: the runner with its board objects and camera, the sound manager
-// over the null audio device, real pointer input. The stage is a full board of plain pieces
-// in four colours without runs; tests paint single cells before starting it.
+// A test on a headless stage scene. The stage is a full board of plain pieces in four colours
+// without runs; tests paint single cells before starting it.
 class BoardSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Engine::Init({.headless = true});
-        engine::Tweens::Install();
-        auto device = std::make_unique<engine::NullAudioDevice>();
-        audio = device.get();
-        engine::AudioSystem::Instance().SetBackend(std::move(device));
-        engine::Engine::AddSystem(engine::FramePhase::Update, [] {
-            engine::AudioSystem::Instance().Update(engine::Time::frameCount(),
-                                                   engine::Time::time());
-        });
-        input = std::make_unique<engine::InputSystem>();
-
-        engine::GameObject* sound = engine::GameObject::Create("SoundManager");
-        sound->SetActive(false);
-        auto* manager = sound->AddComponent<SoundManager>();
-        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2"}) {
-            Sound entry;
-            entry.Clip = clip;
-            manager->List_Sound.push_back(entry);
-        }
-        sound->SetActive(true);
-        engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-        runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+        scene = std::make_unique<StageScene>();
+        runner = &scene->Runner();
 
         engine::Random::InitState(7);
         stage.appearColor.fill(true);
@@ -69,11 +39,7 @@ protected:
         }
     }
 
-    void TearDown() override {
-        input.reset();
-        engine::Engine::Reset();
-        engine::AudioSystem::Instance().SetBackend(nullptr);
-    }
+    void TearDown() override { scene.reset(); }
 
     void Paint(int x, int y, ColorType color, ItemType type = ItemType::Normal) {
         const auto i = static_cast<std::size_t>(x + 9 * y);
@@ -110,14 +76,13 @@ protected:
 
     int PlaysOf(std::string_view clip) const {
         int n = 0;
-        for (const auto& play : audio->Plays()) n += play.clip == clip;
+        for (const auto& play : scene->Audio().Plays()) n += play.clip == clip;
         return n;
     }
 
     static constexpr ColorType kBase[4] = {ColorType::YELLOW, ColorType::BLUE, ColorType::PURPLE,
                                            ColorType::ORANGE};
     Stage stage;
+    std::unique_ptr<StageScene> scene;
     MatchRunner* runner = nullptr;
-    engine::NullAudioDevice* audio = nullptr;
-    std::unique_ptr<engine::InputSystem> input;
 };

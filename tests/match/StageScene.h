@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/tween/Tweens.h"
+#include "match/MatchManager.h"
+#include "match/MatchRunner.h"
+#include "shell/Sound.h"
+#include "shell/SoundManager.h"
+#include "shell/pool/ObjectPool.h"
+
+// A headless stage scene: the runner with its board objects and camera, the sound manager
+// over the null audio device with the clips a stage plays, real pointer input. One at a time:
+// it resets the engine when it is made and when it goes.
+class StageScene {
+public:
+    StageScene() {
+        engine::Engine::Reset();
+        engine::Engine::Init({.headless = true});
+        engine::Tweens::Install();
+        auto device = std::make_unique<engine::NullAudioDevice>();
+        m_Audio = device.get();
+        engine::AudioSystem::Instance().SetBackend(std::move(device));
+        engine::Engine::AddSystem(engine::FramePhase::Update, [] {
+            engine::AudioSystem::Instance().Update(engine::Time::frameCount(),
+                                                   engine::Time::time());
+        });
+        m_Input = std::make_unique<engine::InputSystem>();
+
+        engine::GameObject* sound = engine::GameObject::Create("SoundManager");
+        sound->SetActive(false);
+        auto* manager = sound->AddComponent<SoundManager>();
+        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2"}) {
+            Sound entry;
+            entry.Clip = clip;
+            manager->List_Sound.push_back(entry);
+        }
+        sound->SetActive(true);
+        engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+        m_Runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    }
+    ~StageScene() {
+        m_Input.reset();
+        engine::Engine::Reset();
+        engine::AudioSystem::Instance().SetBackend(nullptr);
+    }
+    StageScene(const StageScene&) = delete;
+    StageScene& operator=(const StageScene&) = delete;
+
+    MatchRunner& Runner() { return *m_Runner; }
+    MatchManager& Mgr() { return m_Runner->Match(); }
+    // The clips played so far.
+    const engine::NullAudioDevice& Audio() const { return *m_Audio; }
+
+private:
+    engine::NullAudioDevice* m_Audio = nullptr;
+    std::unique_ptr<engine::InputSystem> m_Input;
+    MatchRunner* m_Runner = nullptr;
+};

@@ -24,12 +24,51 @@ class BuilderFields;
 
 template <class T>
 class Builder;
+template <class T>
+class Message;
+
+// Reads of repeated fields, shared by Message and Builder. Self wraps one payload element
+// with Part(const P&) and names itself in range errors with kReader.
+template <class T, class Self>
+class RepeatedReads {
+protected:
+    template <class P>
+    Message<P> PartAt(std::string_view operation, const google::protobuf::RepeatedPtrField<P>& list,
+                      int index) const {
+        if (!CheckIndex(operation, index, list.size())) return Message<P>::DefaultInstance();
+        return self().Part(list.Get(index));
+    }
+
+    template <class P>
+    std::vector<Message<P>> Parts(const google::protobuf::RepeatedPtrField<P>& list) const {
+        std::vector<Message<P>> parts;
+        parts.reserve(static_cast<std::size_t>(list.size()));
+        for (const P& part : list) parts.push_back(self().Part(part));
+        return parts;
+    }
+
+    template <class E>
+    E EnumAt(std::string_view operation, const google::protobuf::RepeatedField<int>& list,
+             int index, E fallback) const {
+        if (!CheckIndex(operation, index, list.size())) return fallback;
+        return static_cast<E>(list.Get(index));
+    }
+
+    bool CheckIndex(std::string_view operation, int index, int size) const {
+        if (runtime::InRange(index, size)) return true;
+        runtime::LogRangeError(*T::descriptor(), Self::kReader, operation, index, size);
+        return false;
+    }
+
+private:
+    const Self& self() const { return static_cast<const Self&>(*this); }
+};
 
 // A built message over the generated wire class T: an immutable handle that copies share.
 // A default-constructed handle holds no message; it stands for a missing value, tests
 // false, and reads like the default instance.
 template <class T>
-class Message : public MessageFields<T, Message<T>> {
+class Message : public MessageFields<T, Message<T>>, public RepeatedReads<T, Message<T>> {
 public:
     Message() = default;
 
@@ -71,6 +110,8 @@ private:
     template <class U>
     friend class Builder;
     friend class MessageFields<T, Message<T>>;
+    friend class RepeatedReads<T, Message<T>>;
+    static constexpr std::string_view kReader = "";
 
     explicit Message(std::shared_ptr<const T> message) : message_(std::move(message)) {}
 
@@ -91,34 +132,6 @@ private:
         return Message<P>(std::shared_ptr<const P>(message_, &part));
     }
 
-    template <class P>
-    Message<P> PartAt(std::string_view operation, const google::protobuf::RepeatedPtrField<P>& list,
-                      int index) const {
-        if (!runtime::InRange(index, list.size())) {
-            runtime::LogRangeError(*T::descriptor(), "", operation, index, list.size());
-            return Message<P>::DefaultInstance();
-        }
-        return Part(list.Get(index));
-    }
-
-    template <class P>
-    std::vector<Message<P>> Parts(const google::protobuf::RepeatedPtrField<P>& list) const {
-        std::vector<Message<P>> parts;
-        parts.reserve(static_cast<std::size_t>(list.size()));
-        for (const P& part : list) parts.push_back(Part(part));
-        return parts;
-    }
-
-    template <class E>
-    E EnumAt(std::string_view operation, const google::protobuf::RepeatedField<int>& list,
-             int index, E fallback) const {
-        if (!runtime::InRange(index, list.size())) {
-            runtime::LogRangeError(*T::descriptor(), "", operation, index, list.size());
-            return fallback;
-        }
-        return static_cast<E>(list.Get(index));
-    }
-
     std::shared_ptr<const T> message_;
 };
 
@@ -127,7 +140,7 @@ private:
 // message never changes. Bad arguments (a missing message, an undefined enumeration value,
 // an index outside a list) are logged as errors and leave the builder as it was.
 template <class T>
-class Builder : public BuilderFields<T, Builder<T>> {
+class Builder : public BuilderFields<T, Builder<T>>, public RepeatedReads<T, Builder<T>> {
 public:
     Builder() : shared_(Message<T>::DefaultPointer()) {}
     explicit Builder(const Message<T>& prototype)
@@ -185,6 +198,8 @@ public:
 
 private:
     friend class BuilderFields<T, Builder<T>>;
+    friend class RepeatedReads<T, Builder<T>>;
+    static constexpr std::string_view kReader = "Builder";
 
     const T& Read() const { return owned_ ? *owned_ : *shared_; }
 
@@ -201,40 +216,12 @@ private:
         return *this;
     }
 
-    bool CheckIndex(std::string_view operation, int index, int size) const {
-        if (runtime::InRange(index, size)) return true;
-        runtime::LogRangeError(*T::descriptor(), "Builder", operation, index, size);
-        return false;
-    }
-
     // A payload read from the builder. An owned message may still change, so the reader
     // gets its own copy; a shared one is immutable and is shared.
     template <class P>
     Message<P> Part(const P& part) const {
         if (owned_) return Message<P>(std::make_shared<const P>(part));
         return Message<P>(std::shared_ptr<const P>(shared_, &part));
-    }
-
-    template <class P>
-    Message<P> PartAt(std::string_view operation, const google::protobuf::RepeatedPtrField<P>& list,
-                      int index) const {
-        if (!CheckIndex(operation, index, list.size())) return Message<P>::DefaultInstance();
-        return Part(list.Get(index));
-    }
-
-    template <class P>
-    std::vector<Message<P>> Parts(const google::protobuf::RepeatedPtrField<P>& list) const {
-        std::vector<Message<P>> parts;
-        parts.reserve(static_cast<std::size_t>(list.size()));
-        for (const P& part : list) parts.push_back(Part(part));
-        return parts;
-    }
-
-    template <class E>
-    E EnumAt(std::string_view operation, const google::protobuf::RepeatedField<int>& list,
-             int index, E fallback) const {
-        if (!CheckIndex(operation, index, list.size())) return fallback;
-        return static_cast<E>(list.Get(index));
     }
 
     // `field` maps the owned message to the payload field's mutable object.
@@ -256,7 +243,7 @@ private:
     template <class P, class List>
     Builder& SetPartAt(std::string_view operation, int index, int size, const Message<P>& value,
                        List list) {
-        if (!CheckIndex(operation, index, size)) return *this;
+        if (!this->CheckIndex(operation, index, size)) return *this;
         if (!value) return ArgumentError(operation, "value");
         list(Mutable())->Mutable(index)->CopyFrom(value.Proto());
         return *this;
@@ -283,7 +270,7 @@ private:
     template <class E, class List>
     Builder& SetEnumAt(std::string_view operation, int index, int size, E value, bool valid,
                        List list) {
-        if (!CheckIndex(operation, index, size)) return *this;
+        if (!this->CheckIndex(operation, index, size)) return *this;
         if (!valid) return ArgumentError(operation, "value");
         list(Mutable())->Set(index, value);
         return *this;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "RenderEnvironment.h"
 #include "engine/render/DemoFrame.h"
 #include "engine/render/PlaceholderName.h"
@@ -23,21 +20,6 @@ Color PatchColour(const PixelBuffer& frame, Vector2 center, int half) {
         }
     return Color::FromBytes(static_cast<int>(r / n), static_cast<int>(g / n),
                             static_cast<int>(b / n));
-}
-
-// Hue difference in degrees: lighter or darker shades of a colour keep its hue.
-float Distance(Color a, Color b) {
-    auto hue = [](Color c) {
-        const float max = std::max({c.r, c.g, c.b}), min = std::min({c.r, c.g, c.b});
-        if (max - min < 1e-4f) return 0.0f;
-        float h = max == c.r   ? std::fmod((c.g - c.b) / (max - min), 6.0f)
-                  : max == c.g ? (c.b - c.r) / (max - min) + 2
-                               : (c.r - c.g) / (max - min) + 4;
-        h *= 60;
-        return h < 0 ? h + 360 : h;
-    };
-    const float d = std::fabs(hue(a) - hue(b));
-    return std::min(d, 360 - d);
 }
 
 class DemoFrameTest : public ::testing::Test {
@@ -63,8 +45,8 @@ TEST_F(DemoFrameTest, PlainPiecesShowTheirColoursOnTheBoard) {
         const Color seen = PatchColour(*pixels, frame_.CellCenter(cell), 6);
         for (int other = 1; other <= 6; ++other) {
             if (other == info.colour) continue;
-            EXPECT_LT(Distance(seen, PlaceholderName::PieceColor(info.colour)),
-                      Distance(seen, PlaceholderName::PieceColor(other)))
+            EXPECT_LT(test::HueDistance(seen, PlaceholderName::PieceColor(info.colour)),
+                      test::HueDistance(seen, PlaceholderName::PieceColor(other)))
                 << "cell " << cell << " (" << name << ") looks like colour " << other;
         }
     }

@@ -31,6 +31,9 @@ std::filesystem::path TempFolder();
 // Colour distance per channel.
 ::testing::AssertionResult ColourNear(Rgba actual, Rgba expected, int tolerance = 8);
 
+// Hue difference in degrees: lighter or darker shades of a colour keep its hue.
+float HueDistance(Color a, Color b);
+
 // A surface of one colour.
 SurfacePtr SolidSurface(int width, int height, Rgba colour);
 // Bounding box of the pixels whose alpha is above 64; w = 0 when there are none.

@@ -1,8 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -77,21 +75,6 @@ Color MiddleColour(const Picture& p) {
                             static_cast<int>(b / n));
 }
 
-// Hue difference in degrees: lighter or darker shades of a colour keep its hue.
-float Distance(Color a, Color b) {
-    auto hue = [](Color c) {
-        const float max = std::max({c.r, c.g, c.b}), min = std::min({c.r, c.g, c.b});
-        if (max - min < 1e-4f) return 0.0f;
-        float h = max == c.r   ? std::fmod((c.g - c.b) / (max - min), 6.0f)
-                  : max == c.g ? (c.b - c.r) / (max - min) + 2
-                               : (c.r - c.g) / (max - min) + 4;
-        h *= 60;
-        return h < 0 ? h + 360 : h;
-    };
-    const float d = std::fabs(hue(a) - hue(b));
-    return std::min(d, 360 - d);
-}
-
 TEST(PlaceholderArtTest, TheSixPiecesDifferInShapeAndColour) {
     std::vector<Picture> pieces;
     for (int colour = 1; colour <= 6; ++colour)
@@ -101,8 +84,8 @@ TEST(PlaceholderArtTest, TheSixPiecesDifferInShapeAndColour) {
         const Color middle = MiddleColour(pieces[i]);
         for (int j = 0; j < 6; ++j) {
             if (j == i) continue;
-            EXPECT_LT(Distance(middle, PlaceholderName::PieceColor(i + 1)),
-                      Distance(middle, PlaceholderName::PieceColor(j + 1)))
+            EXPECT_LT(test::HueDistance(middle, PlaceholderName::PieceColor(i + 1)),
+                      test::HueDistance(middle, PlaceholderName::PieceColor(j + 1)))
                 << "colour " << i + 1 << " against " << j + 1;
         }
         // And has its own outline, for players who cannot tell the colours apart.

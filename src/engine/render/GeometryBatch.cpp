@@ -52,29 +52,28 @@ void GeometryBatch::AddQuad(Vector2 center, Vector2 size, float rotation, Color 
 
 void GeometryBatch::AddLineStrip(std::span<const Vector2> points, float width, Color color,
                                  bool closed) {
+    if (width <= 0) return;
+    AddStyledLineStrip(points, closed, [&](std::size_t) { return std::pair{width * 0.5f, color}; });
+}
+
+Vector2 GeometryBatch::JointOffset(std::span<const Vector2> points, std::size_t i, bool closed) {
     const std::size_t n = points.size();
-    if (n < 2 || width <= 0) return;
-    const float half = width * 0.5f;
+    auto normal = [&](std::size_t k) {
+        return Perpendicular((points[(k + 1) % n] - points[k]).normalized());
+    };
+    const bool hasPrev = closed || i > 0;
+    const bool hasNext = closed || i + 1 < n;
+    if (!hasPrev || !hasNext) return normal(hasNext ? i : i - 1);
+    const Vector2 a = normal((i + n - 1) % n);
+    const Vector2 b = normal(i);
+    const Vector2 miter = (a + b).normalized();
+    const float cosHalf = Vector2::Dot(miter, b);
+    // Beyond about 150 degrees of turn the mitre would shoot far out; bevel instead.
+    return cosHalf < 0.25f ? b : miter * (1 / cosHalf);
+}
+
+void GeometryBatch::AddStripTriangles(int first, std::size_t n, bool closed) {
     const std::size_t segments = closed ? n : n - 1;
-    auto direction = [&](std::size_t i) { return (points[(i + 1) % n] - points[i]).normalized(); };
-    const int first = static_cast<int>(vertices_.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        Vector2 offset;
-        const bool hasPrev = closed || i > 0;
-        const bool hasNext = closed || i + 1 < n;
-        if (hasPrev && hasNext) {
-            const Vector2 a = Perpendicular(direction((i + n - 1) % n));
-            const Vector2 b = Perpendicular(direction(i));
-            const Vector2 miter = (a + b).normalized();
-            const float cosHalf = Vector2::Dot(miter, b);
-            // Beyond about 150 degrees of turn the mitre would shoot far out; bevel instead.
-            offset = cosHalf < 0.25f ? b * half : miter * (half / cosHalf);
-        } else {
-            offset = Perpendicular(direction(hasNext ? i : i - 1)) * half;
-        }
-        AddVertex(points[i] + offset, color);
-        AddVertex(points[i] - offset, color);
-    }
     for (std::size_t i = 0; i < segments; ++i) {
         const int a = first + static_cast<int>(2 * i);
         const int b = first + static_cast<int>(2 * ((i + 1) % n));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "StageScene.h"
+#include "TestStages.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/DataManager.h"
@@ -25,25 +26,14 @@
 
 namespace {
 
-constexpr ColorType kBase[4] = {ColorType::YELLOW, ColorType::BLUE, ColorType::PURPLE,
-                                ColorType::ORANGE};
-
 // A full board of four colours without runs, with a run of five reds in row 2 and runs of
 // four in rows 5 (green) and 7 (red).
 Stage RunsStage() {
-    Stage stage;
-    stage.appearColor.fill(true);
-    stage.limit_Move = 20;
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            const auto i = static_cast<std::size_t>(x + 9 * y);
-            stage.items[i] = ItemType::Normal;
-            stage.colors[i] = kBase[static_cast<std::size_t>((x + 2 * y) % 4)];
-            if (y == 2 && x < 5) stage.colors[i] = ColorType::RED;
-            if (y == 5 && x < 4) stage.colors[i] = ColorType::GREEN;
-            if (y == 7 && x >= 5) stage.colors[i] = ColorType::RED;
-            stage.panels[i].listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
-        }
+    Stage stage = TestStages::FourColours();
+    for (int x = 0; x < 9; ++x) {
+        if (x < 5) stage.colors[static_cast<std::size_t>(x + 9 * 2)] = ColorType::RED;
+        if (x < 4) stage.colors[static_cast<std::size_t>(x + 9 * 5)] = ColorType::GREEN;
+        if (x >= 5) stage.colors[static_cast<std::size_t>(x + 9 * 7)] = ColorType::RED;
     }
     return stage;
 }
@@ -94,15 +84,9 @@ BENCHMARK(BM_StageStart)->Unit(benchmark::kMicrosecond);
 
 // A full board of four colours with three easy red runs; the goal is a number of reds.
 Stage RedGoalStage(int reds, int moves) {
-    Stage stage = RunsStage();
+    Stage stage = TestStages::FourColours();
     stage.limit_Move = moves;
     stage.defaultSpawnLine.fill(true);
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            stage.colors[static_cast<std::size_t>(x + 9 * y)] =
-                kBase[static_cast<std::size_t>((x + 2 * y) % 4)];
-        }
-    }
     // The four colours alone leave no swap that makes a run: rows 0, 4 and 8 read R R G R.
     for (int y : {0, 4, 8}) {
         for (int x : {0, 1, 3}) stage.colors[static_cast<std::size_t>(x + 9 * y)] = ColorType::RED;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../match/TestStages.h"
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "abilities/ports/IAbilityHost.h"
@@ -78,12 +79,7 @@ protected:
     void SetUp() override {
         engine::Engine::Init({.headless = true});
         engine::Random::InitState(7);
-        Stage stage;
-        stage.appearColor.fill(true);
-        stage.items.fill(ItemType::None);
-        stage.limit_Move = 20;
-        for (auto& cell : stage.panels)
-            cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
+        Stage stage = TestStages::EmptyFloor();
         mgr = std::make_unique<MatchManager>();
         mgr->StartGame(stage);
         Item::ResetSwapState();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "StageScene.h"
+#include "TestStages.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/stage/Stage.h"
@@ -26,17 +27,8 @@ protected:
         runner = &scene->Runner();
 
         engine::Random::InitState(7);
-        stage.appearColor.fill(true);
+        stage = TestStages::FourColours();
         stage.defaultSpawnLine.fill(true);
-        stage.limit_Move = 20;
-        for (int y = 0; y < 9; ++y) {
-            for (int x = 0; x < 9; ++x) {
-                const auto i = static_cast<std::size_t>(x + 9 * y);
-                stage.items[i] = ItemType::Normal;
-                stage.colors[i] = kBase[static_cast<std::size_t>((x + 2 * y) % 4)];
-                stage.panels[i].listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
-            }
-        }
     }
 
     void TearDown() override { scene.reset(); }
@@ -80,8 +72,6 @@ protected:
         return n;
     }
 
-    static constexpr ColorType kBase[4] = {ColorType::YELLOW, ColorType::BLUE, ColorType::PURPLE,
-                                           ColorType::ORANGE};
     Stage stage;
     std::unique_ptr<StageScene> scene;
     MatchRunner* runner = nullptr;

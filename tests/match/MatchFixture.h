@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../board/ColorRows.h"
+#include "TestStages.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/stage/Stage.h"
@@ -18,12 +19,7 @@ class MatchFixture {
 public:
     MatchFixture() {
         engine::Random::InitState(42);
-        Stage stage;
-        stage.appearColor.fill(true);
-        stage.items.fill(ItemType::None);
-        stage.limit_Move = 20;
-        for (auto& cell : stage.panels)
-            cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
+        Stage stage = TestStages::EmptyFloor();
         mgr.StartGame(stage);
     }
 

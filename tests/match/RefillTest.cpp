@@ -45,7 +45,7 @@ protected:
             for (int x = 0; x < 9; ++x) {
                 const auto i = static_cast<std::size_t>(x + 9 * y);
                 if (stage.items[i] == ItemType::None) continue;
-                Paint(x, y, kBase[static_cast<std::size_t>((x + 2 * y) % 4)]);
+                Paint(x, y, TestStages::BaseColour(x, y));
             }
         }
     }

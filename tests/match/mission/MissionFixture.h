@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestStages.h"
 #include "data/stage/Stage.h"
 #include "engine/base/Random.h"
 #include "match/MatchManager.h"
@@ -78,11 +79,7 @@ protected:
         SoundManager::Instance().isBGM = false;
         hud = std::make_shared<RecordingHud>();
         IStageHud::Set(hud);
-        stage.appearColor.fill(true);
-        stage.items.fill(ItemType::None);
-        stage.limit_Move = 20;
-        for (auto& cell : stage.panels)
-            cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
+        stage = TestStages::EmptyFloor();
     }
     void TearDown() override {
         IStageHud::Set(nullptr);

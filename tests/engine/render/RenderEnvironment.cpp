@@ -56,17 +56,6 @@ std::filesystem::path TempFolder() {
     return folder;
 }
 
-::testing::AssertionResult ColourNear(Rgba actual, Rgba expected, int tolerance) {
-    const auto diff = [](std::uint8_t a, std::uint8_t b) { return std::abs(int{a} - int{b}); };
-    if (diff(actual.r, expected.r) <= tolerance && diff(actual.g, expected.g) <= tolerance &&
-        diff(actual.b, expected.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "got (" << int{actual.r} << ", " << int{actual.g} << ", " << int{actual.b}
-           << "), expected (" << int{expected.r} << ", " << int{expected.g} << ", "
-           << int{expected.b} << ")";
-}
-
 SurfacePtr SolidSurface(int width, int height, Rgba colour) {
     SurfacePtr surface = Surfaces::Create(width, height);
     SDL_FillRect(surface.get(), nullptr,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ColourNear.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
@@ -28,7 +29,7 @@ public:
 // A fresh folder for the running test, under $PELORIN_DATA_DIR when the test runner sets it.
 std::filesystem::path TempFolder();
 
-// Colour distance per channel.
+// Colour distance per channel, within 8 unless told.
 ::testing::AssertionResult ColourNear(Rgba actual, Rgba expected, int tolerance = 8);
 
 // Hue difference in degrees: lighter or darker shades of a colour keep its hue.

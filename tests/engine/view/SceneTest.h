@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../render/ColourNear.h"
 #include "engine/base/Math.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/FontLibrary.h"
@@ -39,6 +40,7 @@ protected:
 };
 
 Rgba ToRgba(Color color);
+// Colour distance per channel, within 6 unless told.
 ::testing::AssertionResult ColourNear(Rgba actual, Rgba expected, int tolerance = 6);
 
 }  // namespace engine::test

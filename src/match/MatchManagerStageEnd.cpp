@@ -14,15 +14,11 @@
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
 
 namespace {
 
-constexpr int kPopupGameOver = 4;
-constexpr int kPopupShuffleOver = 14;
-constexpr int kPopupResult = 18;
-constexpr int kPopupSpecialMission = 26;
-constexpr int kPopupMissionReward = 27;
 // The continue offer of a time-bomb failure.
 constexpr int kContinueTimeBomb = 5;
 
@@ -101,13 +97,14 @@ void MatchManager::GameClearEffects() {
     Popups().Popup_Pop(-1);
     GameManager* root = GameManager::Instance;
     if (root == nullptr || !root->m_specialmissionchk) {
-        Popups().Popup_Push(kPopupResult);
+        Popups().Popup_Push(PopupIndex::GameResult);
         return;
     }
     GameData& progress = root->m_GameData;
     progress.NowMissionLevel += 1;
     SecurityPlayerPrefs::SetInt("nowmissionlevel", progress.NowMissionLevel);
-    Popups().Popup_Push(progress.NowMissionLevel > 4 ? kPopupMissionReward : kPopupSpecialMission);
+    Popups().Popup_Push(progress.NowMissionLevel > 4 ? PopupIndex::MissionReward
+                                                     : PopupIndex::SpecialMission);
     root->m_specialmissionchk = false;
     root->m_specialmissionstart = false;
 }
@@ -115,15 +112,15 @@ void MatchManager::GameClearEffects() {
 void MatchManager::GameFailEffects() {
     switch (m_FailType) {
         case FailType::ShufflingOver:
-            Popups().Popup_Push(kPopupShuffleOver);
+            Popups().Popup_Push(PopupIndex::ShuffleOver);
             break;
         case FailType::TimeBombOver:
             Popups().SetGameOver(kContinueTimeBomb, CountineFail + 1);
-            Popups().Popup_Push(kPopupGameOver);
+            Popups().Popup_Push(PopupIndex::GameOver);
             break;
         case FailType::Limit_Move:
             Popups().SetGameOver(std::min(CountineFail, 2), CountineFail + 1);
-            Popups().Popup_Push(kPopupGameOver);
+            Popups().Popup_Push(PopupIndex::GameOver);
             break;
         case FailType::None:
             break;

@@ -72,7 +72,8 @@ void Popup_Manager::Init() {
 }
 
 bool Popup_Manager::Available(int index) {
-    if (index >= 0 && index < PopupCount && popup_list[static_cast<std::size_t>(index)] != nullptr)
+    if (index >= 0 && index < PopupIndex::Count &&
+        popup_list[static_cast<std::size_t>(index)] != nullptr)
         return true;
     if (m_ReportedMissing.insert(index).second) {
         Debug::LogWarning("Popup " + std::to_string(index) + " is not available");
@@ -113,10 +114,10 @@ engine::Routine Popup_Manager::displaypop(int index) {
 }
 
 void Popup_Manager::OnShow(int index) {
-    if (index == GameOver || index == ShuffleOver) {
+    if (index == PopupIndex::GameOver || index == PopupIndex::ShuffleOver) {
         if (GameOverPop* pop = GameOverAt(index)) pop->Init();
-        PlayEffect(index == GameOver ? "gameover" : "popup");
-    } else if (index == GameResult) {
+        PlayEffect(index == PopupIndex::GameOver ? "gameover" : "popup");
+    } else if (index == PopupIndex::GameResult) {
         if (GameResultPop* pop = GameResultAt(index)) pop->Init();
     }
 }
@@ -138,26 +139,26 @@ void Popup_Manager::Popup_Pop(int _pop_index) {
         return;
     }
     BackgroundUnderTop();
-    if (popup_stack.back() == GameOver) {
-        if (GameOverPop* pop = GameOverAt(GameOver)) pop->UpdateGold();
+    if (popup_stack.back() == PopupIndex::GameOver) {
+        if (GameOverPop* pop = GameOverAt(PopupIndex::GameOver)) pop->UpdateGold();
     }
 }
 
 bool Popup_Manager::isPopupAlive(int index) const {
-    if (index < 0 || index >= PopupCount) return false;
+    if (index < 0 || index >= PopupIndex::Count) return false;
     const engine::GameObject* popup = popup_list[static_cast<std::size_t>(index)];
     return popup != nullptr && popup->activeInHierarchy() &&
            std::find(popup_stack.begin(), popup_stack.end(), index) != popup_stack.end();
 }
 
 GameOverPop* Popup_Manager::GameOverAt(int index) const {
-    if (index < 0 || index >= PopupCount) return nullptr;
+    if (index < 0 || index >= PopupIndex::Count) return nullptr;
     engine::GameObject* popup = popup_list[static_cast<std::size_t>(index)];
     return popup != nullptr ? popup->GetComponent<GameOverPop>() : nullptr;
 }
 
 GameResultPop* Popup_Manager::GameResultAt(int index) const {
-    if (index < 0 || index >= PopupCount) return nullptr;
+    if (index < 0 || index >= PopupIndex::Count) return nullptr;
     engine::GameObject* popup = popup_list[static_cast<std::size_t>(index)];
     return popup != nullptr ? popup->GetComponent<GameResultPop>() : nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "shell/ports/PopupIndex.h"
 
 namespace engine {
 class GameObject;
@@ -22,11 +23,6 @@ enum class PopUpType { parents = 0, child = 1 };
 // lies right under the frontmost one.
 class Popup_Manager : public engine::Behaviour {
 public:
-    static constexpr int PopupCount = 51;
-    static constexpr int GameOver = 4;
-    static constexpr int ShuffleOver = 14;
-    static constexpr int GameResult = 18;
-
     // The scene's hub, found once by type; never created.
     static Popup_Manager* INSTANCE();
 
@@ -41,7 +37,8 @@ public:
 
     engine::GameObject* popup_bg = nullptr;
     // Entries of popups this build does not have stay empty.
-    std::vector<engine::GameObject*> popup_list = std::vector<engine::GameObject*>(PopupCount);
+    std::vector<engine::GameObject*> popup_list =
+        std::vector<engine::GameObject*>(PopupIndex::Count);
     std::vector<int> popup_stack;
     int popup_index = 0;
     PopUpType m_popuptype = PopUpType::parents;

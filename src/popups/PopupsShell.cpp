@@ -47,7 +47,7 @@ public:
     }
     void SetGameOver(int continueType, int failCnt) override {
         Popup_Manager* hub = Popup_Manager::INSTANCE();
-        GameOverPop* pop = hub != nullptr ? hub->GameOverAt(Popup_Manager::GameOver) : nullptr;
+        GameOverPop* pop = hub != nullptr ? hub->GameOverAt(PopupIndex::GameOver) : nullptr;
         if (pop == nullptr) return;
         pop->continueType = continueType;
         pop->failCnt = failCnt;
@@ -110,10 +110,10 @@ void BuildPopups(engine::GameObject& uiRoot) {
     bg->SetActive(false);
     hub->popup_bg = bg;
 
-    AddPopup<GameOverPop>(*hub, Popup_Manager::GameOver, "GameOverPop");
-    AddPopup<GameOverPop>(*hub, Popup_Manager::ShuffleOver, "GameOverPop_Shuffle")->continueType =
+    AddPopup<GameOverPop>(*hub, PopupIndex::GameOver, "GameOverPop");
+    AddPopup<GameOverPop>(*hub, PopupIndex::ShuffleOver, "GameOverPop_Shuffle")->continueType =
         kShuffleOverContinueType;
-    AddPopup<GameResultPop>(*hub, Popup_Manager::GameResult, "GameResultPop");
+    AddPopup<GameResultPop>(*hub, PopupIndex::GameResult, "GameResultPop");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "match/mission/MissionManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/PopupWidgets.h"
 #include "stage_ui/ports/EndPopupPort.h"
@@ -25,7 +26,6 @@ constexpr int kReplayTextRow = 41;
 constexpr int kContinueTextRow = 58;
 // Stages up to this number continue for free.
 constexpr int kFreeContinueStage = 20;
-constexpr int kShopPopup = 2;
 
 void PlayEffect(const char* clip) {
     SoundManager::Instance().PlayEffect(clip, false, 1.0f);
@@ -189,7 +189,7 @@ void GameOverPop::continugoldchk() {
     if (root == nullptr) return;
     GameData& progress = root->m_GameData;
     if (progress.MyGold < continuePrice) {
-        Port<PopupPort>::Get().Popup_Push(kShopPopup);
+        Port<PopupPort>::Get().Popup_Push(PopupIndex::Shop);
         return;
     }
     isClicked = true;

@@ -38,17 +38,17 @@ TEST_F(Popup_ManagerTest, UnknownIndicesAreIgnoredAndLoggedOnce) {
 
     // A known popup still opens after them, and a repeated push opens it once.
     popups.SetGameOver(0, 1);
-    popups.Popup_Push(Popup_Manager::GameOver);
-    popups.Popup_Push(Popup_Manager::GameOver);
-    WaitForPopup(Popup_Manager::GameOver);
-    EXPECT_EQ(Hub().popup_stack, std::vector<int>{Popup_Manager::GameOver});
+    popups.Popup_Push(PopupIndex::GameOver);
+    popups.Popup_Push(PopupIndex::GameOver);
+    WaitForPopup(PopupIndex::GameOver);
+    EXPECT_EQ(Hub().popup_stack, std::vector<int>{PopupIndex::GameOver});
 }
 
 TEST_F(Popup_ManagerTest, DimBackgroundLiesUnderTheTopAndTakesTheBoardsTouches) {
     PlayStage(1);
     ASSERT_TRUE(engine::InputDriver::ScreenPointOf(Cell(4, 4)).has_value());
-    engine::GameObject& result = Popup(Popup_Manager::GameResult);
-    engine::GameObject& gameOver = Popup(Popup_Manager::GameOver);
+    engine::GameObject& result = Popup(PopupIndex::GameResult);
+    engine::GameObject& gameOver = Popup(PopupIndex::GameOver);
     // A lower game-over popup shows under the result popup stacked on it.
     gameOver.GetComponent<engine::UIPanel>()->SetDepth(Depth(result) - 10);
 
@@ -57,8 +57,8 @@ TEST_F(Popup_ManagerTest, DimBackgroundLiesUnderTheTopAndTakesTheBoardsTouches) 
     EXPECT_EQ(Depth(*Hub().popup_bg), Depth(gameOver) - 1);
     EXPECT_FALSE(engine::InputDriver::Tap(Cell(4, 4))) << "the board is covered";
 
-    Port<PopupPort>::Get().Popup_Push(Popup_Manager::GameResult);
-    WaitForPopup(Popup_Manager::GameResult);
+    Port<PopupPort>::Get().Popup_Push(PopupIndex::GameResult);
+    WaitForPopup(PopupIndex::GameResult);
     EXPECT_EQ(Depth(*Hub().popup_bg), Depth(result) - 1);
 
     Hub().Popup_Pop(-1);

@@ -22,9 +22,7 @@ protected:
         if (stars == 2) return static_cast<int>(stage.scoreStar2);
         return static_cast<int>(stage.scoreStar2) - 1;
     }
-    GameResultPop& Result() {
-        return *Popup(Popup_Manager::GameResult).GetComponent<GameResultPop>();
-    }
+    GameResultPop& Result() { return *Popup(PopupIndex::GameResult).GetComponent<GameResultPop>(); }
     // Waits for the reveal of the stars and the gold count-up to end.
     void WaitForReveal() {
         for (int n = 0; n < 300 && !Result().resultskipchk; ++n) Frames(1);
@@ -83,7 +81,7 @@ TEST_F(StageClearFlowTest, ClearPaysGoldOfNewStarsAndKeepsTheBest) {
         if (c.watchReveal) {
             WaitForReveal();
         } else {
-            ASSERT_TRUE(Tap(Popup_Manager::GameResult, "BgClick"));
+            ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
         }
 
         int gold = 0;
@@ -91,7 +89,7 @@ TEST_F(StageClearFlowTest, ClearPaysGoldOfNewStarsAndKeepsTheBest) {
         const int gained = std::max(c.stars - c.before.BestStartCnt, 0);
         EXPECT_EQ(Result().starcnt, c.stars);
         EXPECT_EQ(ShownStars(), c.stars);
-        EXPECT_EQ(Text(Popup_Manager::GameResult, "rewardgold"), "+" + std::to_string(gold));
+        EXPECT_EQ(Text(PopupIndex::GameResult, "rewardgold"), "+" + std::to_string(gold));
         EXPECT_EQ(Progress().MyGold, 100 + gold);
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), 100 + gold);
         EXPECT_EQ(Progress().MyStar, 10 + gained);
@@ -101,11 +99,11 @@ TEST_F(StageClearFlowTest, ClearPaysGoldOfNewStarsAndKeepsTheBest) {
         EXPECT_EQ(after.BestStartCnt, c.bestStars);
         EXPECT_EQ(after.BestScore, c.newBestScore ? score : c.before.BestScore);
         EXPECT_EQ(Progress().GetBestStarCount(1), c.bestStars);
-        EXPECT_EQ(Text(Popup_Manager::GameResult, "myscore"),
+        EXPECT_EQ(Text(PopupIndex::GameResult, "myscore"),
                   TableDataManager::Instance()->GetLocalizeText(57) + " " + std::to_string(score));
 
         // Back into the stage for the next case.
-        ASSERT_TRUE(Tap(Popup_Manager::GameResult, "restart"));
+        ASSERT_TRUE(Tap(PopupIndex::GameResult, "restart"));
         for (int n = 0; n < 10 && !Playing(1); ++n) Frames(1);
         ASSERT_TRUE(Playing(1));
     }
@@ -115,17 +113,17 @@ TEST_F(StageClearFlowTest, BackgroundTapShowsTheEndAtOnce) {
     PlayStage(1);
     Progress().MyGold = 0;
     ClearWith(ScoreFor(3));
-    ASSERT_FALSE(Popup(Popup_Manager::GameResult).FindChild("nextlevel")->activeSelf());
-    ASSERT_TRUE(Tap(Popup_Manager::GameResult, "BgClick"));
+    ASSERT_FALSE(Popup(PopupIndex::GameResult).FindChild("nextlevel")->activeSelf());
+    ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
 
     EXPECT_EQ(ShownStars(), 3);
     const std::string gold = "+" + std::to_string(BuyPrice(7) + BuyPrice(8) + BuyPrice(9));
-    EXPECT_EQ(Text(Popup_Manager::GameResult, "rewardgold"), gold);
-    EXPECT_TRUE(Popup(Popup_Manager::GameResult).FindChild("nextlevel")->activeSelf());
-    EXPECT_TRUE(Popup(Popup_Manager::GameResult).FindChild("restart")->activeSelf());
-    EXPECT_TRUE(Popup(Popup_Manager::GameResult).FindChild("newscore")->activeSelf());
+    EXPECT_EQ(Text(PopupIndex::GameResult, "rewardgold"), gold);
+    EXPECT_TRUE(Popup(PopupIndex::GameResult).FindChild("nextlevel")->activeSelf());
+    EXPECT_TRUE(Popup(PopupIndex::GameResult).FindChild("restart")->activeSelf());
+    EXPECT_TRUE(Popup(PopupIndex::GameResult).FindChild("newscore")->activeSelf());
     Frames(30);
-    EXPECT_EQ(Text(Popup_Manager::GameResult, "rewardgold"), gold) << "no count-up after a skip";
+    EXPECT_EQ(Text(PopupIndex::GameResult, "rewardgold"), gold) << "no count-up after a skip";
     EXPECT_EQ(ShownStars(), 3);
     EXPECT_EQ(Progress().MyGold, BuyPrice(7) + BuyPrice(8) + BuyPrice(9)) << "paid once";
 }
@@ -146,11 +144,11 @@ TEST_P(StageClearExitTest, ExitGoesWhereItShould) {
     const ExitCase& c = GetParam();
     PlayStage(c.stage);
     ClearWith(ScoreFor(2));
-    ASSERT_TRUE(Tap(Popup_Manager::GameResult, "BgClick"));
-    ASSERT_TRUE(Tap(Popup_Manager::GameResult, c.button));
+    ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
+    ASSERT_TRUE(Tap(PopupIndex::GameResult, c.button));
     Frames(3);
 
-    EXPECT_FALSE(Hub().isPopupAlive(Popup_Manager::GameResult));
+    EXPECT_FALSE(Hub().isPopupAlive(PopupIndex::GameResult));
     EXPECT_TRUE(Hub().popup_stack.empty());
     EXPECT_FALSE(Hub().popup_bg->activeSelf());
     EXPECT_EQ(Root().GetGameState(), c.state);
@@ -185,8 +183,8 @@ TEST_F(StageClearFlowTest, NextStageThatCannotBeLoadedLeavesToTheMap) {
     PlayStage(10);
     ClearWith(ScoreFor(1));
     shell_test::LoggedLines log;
-    ASSERT_TRUE(Tap(Popup_Manager::GameResult, "BgClick"));
-    ASSERT_TRUE(Tap(Popup_Manager::GameResult, "nextlevel"));
+    ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
+    ASSERT_TRUE(Tap(PopupIndex::GameResult, "nextlevel"));
     Frames(2);
     EXPECT_TRUE(log.Contains("stage 11 cannot be loaded"));
     EXPECT_EQ(Root().GetGameState(), GAMESTATE::WorldMap);
@@ -199,7 +197,7 @@ TEST_F(StageClearFlowTest, NextStageIsSavedAheadOnlyForTheNewestStage) {
     ClearWith(ScoreFor(1));
     EXPECT_FALSE(Root().newstageclear);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage", -1), kFurthestIndex);
-    ASSERT_TRUE(Tap(Popup_Manager::GameResult, "PlayExit"));
+    ASSERT_TRUE(Tap(PopupIndex::GameResult, "PlayExit"));
     Frames(2);
 
     PlayStage(3);

@@ -90,13 +90,13 @@ protected:
     void ClearWith(int score) {
         Match().GameScore = score;
         Match().SetMatchState(MatchState::GameClear);
-        WaitForPopup(Popup_Manager::GameResult);
+        WaitForPopup(PopupIndex::GameResult);
     }
     void FailBy(FailType reason) {
         Match().m_FailType = reason;
         Match().SetMatchState(MatchState::GameFail);
-        WaitForPopup(reason == FailType::ShufflingOver ? Popup_Manager::ShuffleOver
-                                                       : Popup_Manager::GameOver);
+        WaitForPopup(reason == FailType::ShufflingOver ? PopupIndex::ShuffleOver
+                                                       : PopupIndex::GameOver);
     }
     void WaitForPopup(int index) {
         for (int n = 0; n < 30 && !Hub().isPopupAlive(index); ++n) Frames(1);

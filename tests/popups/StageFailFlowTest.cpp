@@ -35,34 +35,34 @@ TEST_F(StageFailFlowTest, GoldContinuePaysOnceAndAddsMoves) {
     Progress().MyGold = price - 1;
     const int moves = MovesLeft();
     FailBy(FailType::Limit_Move);
-    ASSERT_TRUE(Shown(Popup_Manager::GameOver, "continueGold"));
-    EXPECT_FALSE(Shown(Popup_Manager::GameOver, "continueFree"));
-    EXPECT_EQ(Text(Popup_Manager::GameOver, "continueGold/continueGold_Price"),
+    ASSERT_TRUE(Shown(PopupIndex::GameOver, "continueGold"));
+    EXPECT_FALSE(Shown(PopupIndex::GameOver, "continueFree"));
+    EXPECT_EQ(Text(PopupIndex::GameOver, "continueGold/continueGold_Price"),
               engine::NumberFormat::FormatN0(price));
 
     // Too little gold: the shop would open; nothing is paid and the offer stays.
     shell_test::LoggedLines log;
-    ASSERT_TRUE(Tap(Popup_Manager::GameOver, "continueGold"));
+    ASSERT_TRUE(Tap(PopupIndex::GameOver, "continueGold"));
     Frames(2);
     EXPECT_TRUE(log.Contains("Popup 2 is not available"));
-    EXPECT_TRUE(Hub().isPopupAlive(Popup_Manager::GameOver));
+    EXPECT_TRUE(Hub().isPopupAlive(PopupIndex::GameOver));
     EXPECT_EQ(Progress().MyGold, price - 1);
     EXPECT_EQ(MovesLeft(), moves);
     EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
 
     Progress().MyGold = price + 7;
-    ASSERT_TRUE(Tap(Popup_Manager::GameOver, "continueGold"));
+    ASSERT_TRUE(Tap(PopupIndex::GameOver, "continueGold"));
     Frames(2);
     EXPECT_EQ(Progress().MyGold, 7);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), 7);
     EXPECT_EQ(MovesLeft(), moves + 5);
     EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
-    EXPECT_FALSE(Hub().isPopupAlive(Popup_Manager::GameOver));
+    EXPECT_FALSE(Hub().isPopupAlive(PopupIndex::GameOver));
     EXPECT_TRUE(Hub().popup_stack.empty());
 
     // A second press that still reaches the popup changes nothing.
     Progress().MyGold = price;
-    Popup(Popup_Manager::GameOver).GetComponent<GameOverPop>()->Click_Continue();
+    Popup(PopupIndex::GameOver).GetComponent<GameOverPop>()->Click_Continue();
     EXPECT_EQ(Progress().MyGold, price);
     EXPECT_EQ(MovesLeft(), moves + 5);
 }
@@ -93,8 +93,8 @@ TEST_F(StageFailFlowTest, OfferFollowsStageFailureCountAndReason) {
         Match().CountineFail = c.earlierFailures;
         Progress().MyGold = 5000;
         FailBy(c.reason);
-        const int index = c.reason == FailType::ShufflingOver ? Popup_Manager::ShuffleOver
-                                                              : Popup_Manager::GameOver;
+        const int index =
+            c.reason == FailType::ShufflingOver ? PopupIndex::ShuffleOver : PopupIndex::GameOver;
         EXPECT_EQ(Text(index, "FailReasonInfo"), TextRow(c.reasonRow));
         EXPECT_EQ(Text(index, "title"), TextRow(39) + " 1");
         EXPECT_EQ(Shown(index, "continueFree"), c.free);
@@ -132,7 +132,7 @@ TEST_F(StageFailFlowTest, ReplayAndExitCountTheFailureAndLeave) {
         if (Root().GetGameState() != GAMESTATE::ThreeMatch) PlayStage(3);
         const SSD before = Progress().SSD_GetData(3);
         FailBy(FailType::Limit_Move);
-        ASSERT_TRUE(Tap(Popup_Manager::GameOver, c.button));
+        ASSERT_TRUE(Tap(PopupIndex::GameOver, c.button));
         Frames(3);
         EXPECT_EQ(Root().GetGameState(), c.state);
         EXPECT_TRUE(Hub().popup_stack.empty());

@@ -1,0 +1,13 @@
+#pragma once
+
+// Where each popup sits in the popup hub's list, as the screens that open them know it.
+struct PopupIndex {
+    static constexpr int Shop = 2;
+    static constexpr int GameOver = 4;
+    static constexpr int ShuffleOver = 14;
+    static constexpr int GameResult = 18;
+    static constexpr int SpecialMission = 26;
+    static constexpr int MissionReward = 27;
+    // Indices run from 0 to Count - 1.
+    static constexpr int Count = 51;
+};

@@ -22,7 +22,7 @@ namespace stage_test {
 class StageFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = store_test::FreshFolder();
+        folder_ = test_support::MakeTempFolder();
         previousRoot_ = engine::Resources::Root();
         engine::Resources::SetRoot(folder_ / "resources");
         DataManager::SetProjectFolder(folder_ / "project");

@@ -53,7 +53,7 @@ TEST(StopWatchTest, StopLogsOnlyAfterStart) {
 }
 
 TEST(JFileMgrTest, TextFilesCarryAByteOrderMarkThatReadingDrops) {
-    auto folder = store_test::FreshFolder();
+    auto folder = test_support::MakeTempFolder();
     std::string path = (folder / "sub").string() + "\\a.txt";
     JFileMgr::Directory_Create((folder / "sub").string());
     EXPECT_TRUE(JFileMgr::Directory_Exist((folder / "sub").string()));

@@ -214,7 +214,7 @@ TEST_F(SecurityPlayerPrefsTest, EnvironmentOverridesTheBuiltInSecrets) {
 }
 
 TEST_F(SecurityPlayerPrefsTest, SaveWritesTheStoreToDisk) {
-    auto file = store_test::FreshFolder() / "prefs.sqlite";
+    auto file = test_support::MakeTempFolder() / "prefs.sqlite";
     ASSERT_TRUE(PlayerPrefs::Open(file));
     SecurityPlayerPrefs::SetInt("MyGold", 100);
     SecurityPlayerPrefs::Save();

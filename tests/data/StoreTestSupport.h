@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "TempFolder.h"
 #include "data/GameDataServices.h"
 #include "data/PrefsSecrets.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -60,23 +59,5 @@ protected:
         engine::PlayerPrefs::OpenInMemory();
     }
 };
-
-// A fresh folder for the running test under $PELORIN_DATA_DIR (or the system's temp folder).
-inline std::filesystem::path FreshFolder() {
-    const char* base = std::getenv("PELORIN_DATA_DIR");
-    std::filesystem::path root =
-        base != nullptr && *base != '\0'
-            ? std::filesystem::path(base)
-            : std::filesystem::temp_directory_path() / "pelorin-data-tests";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name) {
-        if (c == '/') c = '_';
-    }
-    std::filesystem::path folder = root / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 }  // namespace store_test

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         previousRoot_ = engine::Resources::Root();
-        root_ = store_test::FreshFolder();
+        root_ = test_support::MakeTempFolder();
         std::filesystem::create_directories(root_ / "Table");
         engine::Resources::SetRoot(root_);
     }

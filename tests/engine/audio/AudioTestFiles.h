@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/base/Log.h"
 
 namespace engine::audiotest {
@@ -126,33 +127,6 @@ inline void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-// Collects the lines logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Log::AddListener([this](LogLevel level, std::string_view message) {
-            lines_.push_back({level, std::string(message)});
-        });
-    }
-    ~LogCapture() { Log::RemoveListener(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(LogLevel level, std::string_view containing = {}) const {
-        int n = 0;
-        for (const auto& [lineLevel, text] : lines_) {
-            if (lineLevel == level && text.find(containing) != std::string::npos) ++n;
-        }
-        return n;
-    }
-
-private:
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
-    int id_ = 0;
-    std::vector<Line> lines_;
-};
+using test_support::LogCapture;
 
 }  // namespace engine::audiotest

@@ -11,7 +11,7 @@ namespace {
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = testing::MakeTempFolder();
+        folder = test_support::MakeTempFolder();
         if (const char* value = std::getenv("PELORIN_DATA_DIR")) savedEnv = value;
     }
     void TearDown() override {

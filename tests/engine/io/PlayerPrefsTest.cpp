@@ -51,7 +51,7 @@ void RunSql(const std::filesystem::path& file, const char* sql) {
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = testing::MakeTempFolder();
+        folder = test_support::MakeTempFolder();
         file = folder / "prefs.sqlite";
     }
     void TearDown() override {
@@ -225,7 +225,7 @@ TEST_F(PlayerPrefsTest, FailedSaveKeepsChangesForTheNextSave) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        testing::LogCapture log;
+        test_support::LogCapture log;
         PlayerPrefs::Save();
         EXPECT_EQ(log.Errors().size(), 1u);
     }
@@ -283,7 +283,7 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndAFreshStoreStarts) {
         const std::filesystem::path broken = folder / "case" / "prefs.sqlite";
         WriteBytes(broken, c.bytes);
 
-        testing::LogCapture log;
+        test_support::LogCapture log;
         EXPECT_TRUE(PlayerPrefs::Open(broken));
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_NE(log.Errors()[0].find("corrupt"), std::string::npos) << log.Errors()[0];
@@ -302,7 +302,7 @@ TEST_F(PlayerPrefsTest, AStoreOfAnotherLayoutCountsAsCorruptAndNumbersDoNotColli
     RunSql(file, "CREATE TABLE prefs (a INTEGER, b INTEGER); INSERT INTO prefs VALUES (1, 2);");
     WriteBytes(folder / "prefs.sqlite.corrupt-1", "older");
 
-    testing::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_TRUE(PlayerPrefs::Open(file));
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(ReadBytes(folder / "prefs.sqlite.corrupt-1"), "older");
@@ -316,7 +316,7 @@ TEST_F(PlayerPrefsTest, RowsOfUnknownTypeAreSkippedNotFatal) {
     RunSql(file,
            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
            "INSERT INTO prefs VALUES ('blob', x'0102'), ('big', 9999999999), ('ok', 5);");
-    testing::LogCapture log;
+    test_support::LogCapture log;
     ASSERT_TRUE(PlayerPrefs::Open(file));
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_EQ(PlayerPrefs::GetInt("ok"), 5);
@@ -327,7 +327,7 @@ TEST_F(PlayerPrefsTest, RowsOfUnknownTypeAreSkippedNotFatal) {
 TEST_F(PlayerPrefsTest, UnusableFileFallsBackToMemory) {
     const std::filesystem::path directory = folder / "adirectory";
     std::filesystem::create_directories(directory);
-    testing::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_FALSE(PlayerPrefs::Open(directory));
     EXPECT_FALSE(log.Errors().empty());
     PlayerPrefs::SetInt("k", 3);

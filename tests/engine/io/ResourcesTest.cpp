@@ -18,7 +18,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = testing::MakeTempFolder();
+        folder = test_support::MakeTempFolder();
         root = folder / "resources";
         std::filesystem::create_directories(root);
         Resources::SetRoot(root);
@@ -56,7 +56,7 @@ TEST_F(ResourcesTest, ReadsTextAndDropsOnlyALeadingByteOrderMark) {
 }
 
 TEST_F(ResourcesTest, MissingResourceLogsOneError) {
-    testing::LogCapture log;
+    test_support::LogCapture log;
     EXPECT_EQ(Resources::LoadText("Data/Stage/999"), std::nullopt);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("Data/Stage/999"), std::string::npos);
@@ -73,7 +73,7 @@ TEST_F(ResourcesTest, NamesLeavingTheRootAreRefused) {
                                    "",          "/etc/hostname",     (folder / "secret").string()};
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
-        testing::LogCapture log;
+        test_support::LogCapture log;
         EXPECT_EQ(Resources::LoadText(name), std::nullopt);
         EXPECT_EQ(log.Errors().size(), 1u);
         EXPECT_TRUE(Resources::PathOf(name).empty());

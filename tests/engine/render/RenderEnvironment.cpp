@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace engine::test {
 namespace {
@@ -40,20 +39,6 @@ FontLibrary& RenderEnvironment::fonts() {
 }
 TextRenderer& RenderEnvironment::text() {
     return *g_text;
-}
-
-std::filesystem::path TempFolder() {
-    const char* base = std::getenv("PELORIN_DATA_DIR");
-    const std::filesystem::path root =
-        base != nullptr && *base != '\0'
-            ? std::filesystem::path(base)
-            : std::filesystem::temp_directory_path() / "pelorin-render-tests";
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder =
-        root / (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 SurfacePtr SolidSurface(int width, int height, Rgba colour) {

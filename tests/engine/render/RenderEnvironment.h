@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "ColourNear.h"
+#include "TempFolder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
@@ -25,9 +25,6 @@ public:
     static FontLibrary& fonts();
     static TextRenderer& text();
 };
-
-// A fresh folder for the running test, under $PELORIN_DATA_DIR when the test runner sets it.
-std::filesystem::path TempFolder();
 
 // Colour distance per channel, within 8 unless told.
 ::testing::AssertionResult ColourNear(Rgba actual, Rgba expected, int tolerance = 8);

@@ -240,7 +240,7 @@ TEST_F(RendererTest, PngReadBackIs24BitRgbOfTheOutputSize) {
     params.size = {20, 20};
     params.color = Color::FromBytes(0, 200, 100);
     r().DrawSprite(white, params);
-    const std::filesystem::path file = test::TempFolder() / "frame.png";
+    const std::filesystem::path file = test_support::MakeTempFolder() / "frame.png";
     ASSERT_TRUE(r().SavePng(file));
 
     std::ifstream in(file, std::ios::binary);

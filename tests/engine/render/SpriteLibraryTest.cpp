@@ -128,7 +128,7 @@ class SpriteLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedRoot_ = Resources::Root();
-        folder_ = test::TempFolder();
+        folder_ = test_support::MakeTempFolder();
         std::filesystem::create_directories(folder_ / "Sprites");
         Resources::SetRoot(folder_);
     }

@@ -166,12 +166,12 @@ TEST_F(TweenTest, SequenceRefusesWhatItCannotPlace) {
     Tween endless = p.B(1).SetLoops(-1);
     Sequence sequence = Sequence::Create().Append(playing).Append(endless).Append(p.A(0.5f));
     EXPECT_EQ(sequence.Duration(), 0.5f);
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.Errors().size(), 2u);
 
     Steps(1);
     sequence.Append(p.B(1)).AppendInterval(1).AppendCallback([] {});
     EXPECT_EQ(sequence.Duration(), 0.5f);
-    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_EQ(log.Errors().size(), 5u);
 }
 
 TEST_F(TweenTest, TweensInsideASequenceAnswerToIt) {
@@ -184,7 +184,7 @@ TEST_F(TweenTest, TweensInsideASequenceAnswerToIt) {
     inner.Kill();
     inner.Pause();
     inner.SetDelay(3);
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(log.Errors().size(), 3u);
     EXPECT_TRUE(inner.IsActive());
     Steps(15);
     EXPECT_NEAR(p.a, 0.25f, 1e-5f);

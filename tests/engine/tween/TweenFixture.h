@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -27,25 +28,7 @@ private:
     Color color_ = Color::white();
 };
 
-// Collects the warnings and errors logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Log::AddListener([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Warning) warnings.emplace_back(line);
-            if (level == LogLevel::Error) errors.emplace_back(line);
-        });
-    }
-    ~LogCapture() { Log::RemoveListener(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> warnings;
-    std::vector<std::string> errors;
-
-private:
-    int id_ = 0;
-};
+using test_support::LogCapture;
 
 // A headless engine at frame 0 with the tween system installed and no tweens left over.
 class TweenTest : public ::testing::Test {

@@ -213,13 +213,13 @@ TEST_F(TweenTest, GoingPastTheCapacityGrowsWithOneWarning) {
     std::vector<Tween> tweens;
     for (int i = 0; i < 3000; ++i) tweens.push_back(Tween::Value(0, 1, 1, [](float) {}));
     for (int i = 0; i < 1000; ++i) Sequence::Create();
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.Warnings().empty());
 
     for (int i = 0; i < 3000; ++i) tweens.push_back(Tween::Value(0, 1, 1, [](float) {}));
     for (int i = 0; i < 1000; ++i) Sequence::Create();
-    ASSERT_EQ(log.warnings.size(), 2u);
-    EXPECT_EQ(log.warnings[0], "Tweens: capacity of 3000 tweens reached, growing to 6000");
-    EXPECT_EQ(log.warnings[1], "Tweens: capacity of 1000 sequences reached, growing to 2000");
+    ASSERT_EQ(log.Warnings().size(), 2u);
+    EXPECT_EQ(log.Warnings()[0], "Tweens: capacity of 3000 tweens reached, growing to 6000");
+    EXPECT_EQ(log.Warnings()[1], "Tweens: capacity of 1000 sequences reached, growing to 2000");
     EXPECT_EQ(Tweens::tweenCount(), 6000);
     EXPECT_EQ(Tweens::sequenceCount(), 2000);
     Steps(1);

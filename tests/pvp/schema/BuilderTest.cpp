@@ -341,7 +341,7 @@ TEST_P(BuilderRejects, LogsAndKeepsTheContent) {
     ErrorLog errors;
     const auto [before, after] = GetParam().run();
     EXPECT_EQ(after, before);
-    EXPECT_TRUE(errors.Contains(GetParam().logged)) << testing::PrintToString(errors.Lines());
+    EXPECT_TRUE(errors.Contains(GetParam().logged)) << testing::PrintToString(errors.Errors());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuilderRejects, testing::ValuesIn(kRejectedCases),
@@ -354,7 +354,7 @@ TEST(BuilderRejectsChain, CallsAfterARejectedOneStillApply) {
     const Message<Request> built =
         Builder<Request>().SetErrorInfo(Message<ErrorInfo>()).SetOperatorCode(kHeartBeat).Build();
     EXPECT_EQ(ToHex(built.ToByteArray()), "18 03");
-    EXPECT_EQ(errors.Lines().size(), 1u);
+    EXPECT_EQ(errors.Errors().size(), 1u);
 }
 
 TEST(ReadOutsideAList, LogsAndReadsTheDefault) {

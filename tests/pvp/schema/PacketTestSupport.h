@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/base/Log.h"
 
 namespace pvp_schema_test {
@@ -41,28 +42,6 @@ inline std::string ToHex(const std::vector<std::uint8_t>& bytes) {
     return hex;
 }
 
-// Collects the error lines logged while it lives.
-class ErrorLog {
-public:
-    ErrorLog()
-        : id_(engine::Log::AddListener([this](engine::LogLevel level, std::string_view line) {
-              if (level == engine::LogLevel::Error) lines_.emplace_back(line);
-          })) {}
-    ~ErrorLog() { engine::Log::RemoveListener(id_); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    const std::vector<std::string>& Lines() const { return lines_; }
-    bool Contains(std::string_view text) const {
-        for (const std::string& line : lines_) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    int id_;
-};
+using ErrorLog = test_support::LogCapture;
 
 }  // namespace pvp_schema_test

@@ -78,7 +78,7 @@ TEST_P(WireParsing, ReadsOrFailsAsAWhole) {
         return;
     }
     ASSERT_TRUE(parsed);
-    EXPECT_TRUE(errors.Lines().empty());
+    EXPECT_TRUE(errors.Errors().empty());
     EXPECT_EQ(ToHex(parsed.ToByteArray()), c.rewritten);
 }
 

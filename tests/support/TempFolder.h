@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine::testing {
+namespace test_support {
 
 // A fresh folder for the running test, under $PELORIN_DATA_DIR when the test runner sets it.
 inline std::filesystem::path MakeTempFolder() {
@@ -25,4 +25,4 @@ inline std::filesystem::path MakeTempFolder() {
     return folder;
 }
 
-}  // namespace engine::testing
+}  // namespace test_support

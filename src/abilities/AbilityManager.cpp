@@ -17,7 +17,7 @@
 #include "match/MatchManager.h"
 #include "shell/SoundManager.h"
 
-AbilityManager::AbilityManager() {
+AbilityManager::AbilityManager() : m_StageEnd(StageLifetime::OnEnd([this] { StopStageWork(); })) {
     Instance = this;
 }
 

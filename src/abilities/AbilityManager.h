@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "data/enums/ColorType.h"
 #include "data/enums/Directions.h"
@@ -97,6 +98,9 @@ protected:
 private:
     struct Flight;
 
+    // Every ability and its visuals belong to the stage they began in.
+    void StopStageWork();
+
     engine::Routine Co_Ability_Bomb(Board* board, Item* item, int range, Action complete);
     engine::Routine Co_Ability_Line(Board* board, ColorType color, bool horizontal);
     engine::Routine Co_Ability_Cross(Board* board, ColorType color);
@@ -128,4 +132,5 @@ private:
     static Board* CakeHead(Board* bd);
 
     IAbilityHost* m_Host = nullptr;
+    StageLifetime::Subscription m_StageEnd;
 };

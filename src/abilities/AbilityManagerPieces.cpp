@@ -4,7 +4,9 @@
 #include "abilities/AbilityRunner.h"
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
+#include "board/StageLifetime.h"
 #include "board/items/Item.h"
+#include "engine/core/GameObject.h"
 #include "match/MatchManager.h"
 
 void AbilityManager::Start() {
@@ -14,7 +16,16 @@ void AbilityManager::Start() {
 }
 
 void AbilityManager::OnDestroy() {
+    m_StageEnd.reset();
     if (Instance == this) IAbilityRunner::Set(nullptr);
+}
+
+void AbilityManager::StopStageWork() {
+    StopAllCoroutines();
+    // The flying butterflies and the effects played for the abilities live under this object.
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+        engine::GameObject::Destroy(gameObject().GetChild(i));
+    }
 }
 
 engine::Routine AbilityManager::Co_CompleteNextFrame(ItemAction complete) {

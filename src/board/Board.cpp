@@ -617,8 +617,8 @@ void Board::ItemDestroy() {
 }
 
 void Board::Init(int x, int y, const Stage& stage) {
-    // Work begun for the previous stage must not reach this one.
-    ++m_Generation;
+    // The cell's own waits of the previous stage; its late answers are dropped by the stage's
+    // generation.
     StopRoutines();
     m_CSD = &stage;
     X = x;

@@ -238,7 +238,8 @@ public:
 private:
     // Runs `routine` on the host, remembering it so that Init stops it.
     void Run(engine::Routine routine);
-    // Waits on the host; no wait without one. False when the cell was re-initialised meanwhile.
+    // Waits on the host; no wait without one. Work of an earlier stage generation
+    // (StageLifetime) ends at its next step.
     engine::Routine Co_Brust(float delay, bool sound, bool comboscore, unsigned generation);
     engine::Routine Co_ItemBrustComplete(Item* item, unsigned generation);
     engine::Routine Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy,
@@ -253,8 +254,6 @@ private:
     void FinishPanelBurst(Panel* panel, bool destroy);
     void StopRoutines();
 
-    // Bumped by Init: completions and waits begun for an earlier stage see a stale number.
-    unsigned m_Generation = 0;
     std::vector<engine::RoutineHandle> m_Routines;
 
     Board* At(int x, int y) const;

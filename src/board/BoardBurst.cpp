@@ -5,6 +5,7 @@
 
 #include "board/Board.h"
 #include "board/IMatchContext.h"
+#include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
 #include "engine/core/Behaviour.h"
@@ -32,7 +33,7 @@ void Board::StopRoutines() {
 
 void Board::Brust(bool /*rangebrust*/, float delay, bool sound, bool comboscore) {
     if (m_Host != nullptr) {
-        Run(Co_Brust(delay, sound, comboscore, m_Generation));
+        Run(Co_Brust(delay, sound, comboscore, StageLifetime::Current()));
         return;
     }
     if (IsNowItemBrust()) {
@@ -49,11 +50,11 @@ engine::Routine Board::Co_Brust(float delay, bool sound, bool comboscore, unsign
         m_ItemBrusting = true;
         m_ItemScoreDelay = true;
         if (delay > 0) co_await engine::WaitForSeconds{delay};
-        if (generation != m_Generation) co_return;
+        if (!StageLifetime::IsCurrent(generation)) co_return;
         StartItemBurst(sound, comboscore);
     } else {
         if (delay > 0) co_await engine::WaitForSeconds{delay};
-        if (generation != m_Generation) co_return;
+        if (!StageLifetime::IsCurrent(generation)) co_return;
         PanelBrust(nullptr);
     }
 }
@@ -71,15 +72,15 @@ void Board::StartItemBurst(bool sound, bool comboscore) {
 
 std::function<void()> Board::ItemBurstCompletion(Item* item, bool comboscore, bool hitPanel) {
     auto done = std::make_shared<bool>(false);
-    return [this, item, comboscore, hitPanel, done, generation = m_Generation] {
+    return [this, item, comboscore, hitPanel, done, generation = StageLifetime::Current()] {
         // A piece answers once; a late answer for a piece of an earlier stage is dropped.
-        if (*done || generation != m_Generation || m_Item.get() != item) return;
+        if (*done || !StageLifetime::IsCurrent(generation) || m_Item.get() != item) return;
         *done = true;
         m_BrustScore += item->GetDestoryScore(comboscore);
         m_ItemScoreDelay = false;
         if (hitPanel) PanelBrust(nullptr);
         if (m_Host != nullptr) {
-            Run(Co_ItemBrustComplete(item, m_Generation));
+            Run(Co_ItemBrustComplete(item, StageLifetime::Current()));
         } else {
             ItemBrustCompleteNow(item);
         }
@@ -96,7 +97,7 @@ engine::Routine Board::Co_ItemBrustComplete(Item* item, unsigned generation) {
     if (item->m_BrustArround && !IsItemArountBrust()) AroundBrust();
     item->SetVisible(false);
     co_await engine::WaitForSeconds{item->ItemDestoryTime};
-    if (generation != m_Generation || m_Item.get() != item) co_return;
+    if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
     FinishItemBurst(item);
 }
 
@@ -130,11 +131,11 @@ void Board::Take() {
     m_ItemBrusting = true;
     Item* item = m_Item.get();
     auto done = std::make_shared<bool>(false);
-    item->Take([this, item, done, generation = m_Generation] {
-        if (*done || generation != m_Generation || m_Item.get() != item) return;
+    item->Take([this, item, done, generation = StageLifetime::Current()] {
+        if (*done || !StageLifetime::IsCurrent(generation) || m_Item.get() != item) return;
         *done = true;
         if (m_Host != nullptr) {
-            Run(Co_TakeComplete(item, m_Generation));
+            Run(Co_TakeComplete(item, StageLifetime::Current()));
             return;
         }
         item->SetVisible(false);
@@ -154,7 +155,7 @@ engine::Routine Board::Co_TakeComplete(Item* item, unsigned generation) {
         MatchMgr->ScoreTextShow(item->GetDestoryScore(false), this, item->m_Color);
     }
     co_await engine::WaitForSeconds{item->ItemDestoryTime};
-    if (generation != m_Generation || m_Item.get() != item) co_return;
+    if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
     ItemDestroy();
     m_ItemBrusting = false;
 }
@@ -192,24 +193,24 @@ void Board::PanelBrust(Board* arroundRoot) {
     m_PanelBrusting_Ctn += 1;
     m_PanelScoreDelay = true;
     auto done = std::make_shared<bool>(false);
-    candidate->Brust(arroundRoot,
-                     [this, done, generation = m_Generation](bool isbrust, Panel* panel) {
-                         if (*done || generation != m_Generation || panel == nullptr) return;
-                         *done = true;
-                         if (isbrust) m_BrustScore += panel->DestoryScore;
-                         m_PanelScoreDelay = false;
-                         if (!isbrust) {
-                             m_PanelBrusting = false;
-                             m_PanelBrusting_Ctn -= 1;
-                             return;
-                         }
-                         const bool destroy = panel->Defence <= 0;
-                         if (m_Host != nullptr) {
-                             Run(Co_PanelBrustComplete(panel, isbrust, destroy, m_Generation));
-                         } else {
-                             PanelBrustCompleteNow(panel, destroy);
-                         }
-                     });
+    candidate->Brust(arroundRoot, [this, done, generation = StageLifetime::Current()](
+                                      bool isbrust, Panel* panel) {
+        if (*done || !StageLifetime::IsCurrent(generation) || panel == nullptr) return;
+        *done = true;
+        if (isbrust) m_BrustScore += panel->DestoryScore;
+        m_PanelScoreDelay = false;
+        if (!isbrust) {
+            m_PanelBrusting = false;
+            m_PanelBrusting_Ctn -= 1;
+            return;
+        }
+        const bool destroy = panel->Defence <= 0;
+        if (m_Host != nullptr) {
+            Run(Co_PanelBrustComplete(panel, isbrust, destroy, StageLifetime::Current()));
+        } else {
+            PanelBrustCompleteNow(panel, destroy);
+        }
+    });
 }
 
 void Board::PanelBrustCompleteNow(Panel* panel, bool destroy) {
@@ -222,10 +223,10 @@ engine::Routine Board::Co_PanelBrustComplete(Panel* panel, bool /*isbrust*/, boo
                                              unsigned generation) {
     if (destroy) panel->SetVisible(false);
     co_await engine::WaitForSeconds{kPanelFreeTime};
-    if (generation != m_Generation) co_return;
+    if (!StageLifetime::IsCurrent(generation)) co_return;
     m_PanelBrusting = false;
     co_await engine::WaitForSeconds{std::max(0.0f, panel->PanelDestoryTime - kPanelFreeTime)};
-    if (generation != m_Generation) co_return;
+    if (!StageLifetime::IsCurrent(generation)) co_return;
     FinishPanelBurst(panel, destroy);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/Board.h"
+#include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/items/LineCItem.h"
 #include "board/items/LineXItem.h"
@@ -16,6 +17,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
+#include "engine/pool/ObjectPool.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
 #include "match/mission/MissionManager.h"
@@ -80,6 +82,9 @@ void MatchManager::ResetPerStageStatics() {
 
 void MatchManager::StartGame(const Stage& stage) {
     Debug::Log("StartGame Button Click");
+    EndStageWork();
+    // The pooled objects of the last stage go back before this one is built; the cells stay.
+    if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore_All();
     ResetPerStageStatics();
     SoundManager::Instance().PlayBGM(
         engine::Random::Effects().Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2", true, true, 0.5f);
@@ -89,9 +94,6 @@ void MatchManager::StartGame(const Stage& stage) {
         m_CSD->CreateGravity();
     }
     StepInit();
-    // A swap still animating belongs to the previous stage's pieces.
-    if (m_Host != nullptr && m_SwitchRoutine.running()) m_Host->StopCoroutine(m_SwitchRoutine);
-    m_SwitchAnim = false;
     m_FailType = FailType::None;
     m_TouchState = TouchState::Switching;
     ComboCnt = 1;
@@ -123,6 +125,13 @@ void MatchManager::StartGame(const Stage& stage) {
     m_Step = m_Steps[StepType::Wait].get();
     m_StepType = StepType::Wait;
     SetMatchState(MatchState::PrepareGame);
+}
+
+void MatchManager::EndStageWork() {
+    StageLifetime::End();
+    // A swap still animating belongs to the pieces of the stage that ended.
+    if (m_Host != nullptr && m_SwitchRoutine.running()) m_Host->StopCoroutine(m_SwitchRoutine);
+    m_SwitchAnim = false;
 }
 
 void MatchManager::PanelSetting(const Stage& stage) {

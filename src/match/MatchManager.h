@@ -150,6 +150,8 @@ public:
 
 private:
     void StepInit();
+    // The stage's generation ends (restart, clear or leave): its timed work stops.
+    void EndStageWork();
     // What entering GameClear and GameFail does beyond storing the state.
     void GameClearEffects();
     void GameFailEffects();

@@ -43,6 +43,7 @@ void MatchManager::StartGame() {
 }
 
 void MatchManager::EndGame() {
+    EndStageWork();
     if (m_GameField != nullptr) m_GameField->SetActive(false);
     if (GameManager::Instance != nullptr) GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
 }
@@ -91,6 +92,7 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
 }
 
 void MatchManager::GameClearEffects() {
+    EndStageWork();
     SoundManager::Instance().StopBGM(true, 0.5f);
     StageFailCount(false);
     Analytics_GameEnd(true);

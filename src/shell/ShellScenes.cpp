@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -17,7 +18,6 @@
 #include "shell/Splash.h"
 #include "shell/UI_Base.h"
 #include "shell/UI_Main.h"
-#include "shell/pool/ObjectPool.h"
 
 namespace {
 

@@ -62,6 +62,7 @@ void UI_ThreeMatch::Awake() {
         if (SoundManager* sound = SoundManager::Find())
             sound->PlayEffect("5move_reminder", false, 1.0f);
     });
+    m_StageEnd = StageLifetime::OnEnd([this] { CancelMissionItemAnims(); });
     Build();
 }
 
@@ -327,7 +328,7 @@ engine::GameObject* UI_ThreeMatch::NewFlightSprite(const std::string& sprite, en
 }
 
 engine::Routine UI_ThreeMatch::Co_FlyToGoal(engine::GameObject* sprite, int index, int sequence,
-                                            unsigned generation, std::function<void()> action) {
+                                            std::function<void()> action) {
     const engine::Vector3 from = sprite->transform().localPosition();
     const engine::Vector2 start{from.x, from.y};
     const engine::Vector2 end = GoalSlotPosition(index);
@@ -335,7 +336,6 @@ engine::Routine UI_ThreeMatch::Co_FlyToGoal(engine::GameObject* sprite, int inde
     float speed = std::max(0.02f - 0.003f * static_cast<float>(sequence), 0.0f);
     float t = 0;
     while (true) {
-        if (Cancelled(generation)) break;
         speed += engine::Time::deltaTime() * 0.01f;
         t += speed;
         if (t > 1) {
@@ -348,26 +348,19 @@ engine::Routine UI_ThreeMatch::Co_FlyToGoal(engine::GameObject* sprite, int inde
         sprite->transform().SetLocalRotation(t * 360.0f);
         co_await engine::NextFrame{};
     }
-    engine::GameObject::Destroy(sprite);
 }
 
 engine::Routine UI_ThreeMatch::Co_Flight(engine::GameObject* sprite, int index, int sequence,
                                          bool scale, std::function<void()> action) {
-    const unsigned generation = m_FlightGeneration;
     if (scale) {
         StartCoroutine(Co_Pulse(sprite, 1.5f, 0.2f, 0.2f));
         co_await engine::WaitForSeconds{0.2f};
     }
-    if (Cancelled(generation)) {
-        engine::GameObject::Destroy(sprite);
-        co_return;
-    }
-    co_await Co_FlyToGoal(sprite, index, sequence, generation, std::move(action));
+    co_await Co_FlyToGoal(sprite, index, sequence, std::move(action));
 }
 
 engine::Routine UI_ThreeMatch::Co_SteleFlight(engine::GameObject* sprite, int index, int sequence,
                                               bool scale, std::function<void()> action) {
-    const unsigned generation = m_FlightGeneration;
     if (scale) SetScale(*sprite, 1.3f);
     // Wobble: to -10, six swings between -10 and +10, back to 0; 0.1 s each.
     const float targets[] = {-10, 10, -10, 10, -10, 10, -10, 0};
@@ -375,10 +368,6 @@ engine::Routine UI_ThreeMatch::Co_SteleFlight(engine::GameObject* sprite, int in
     for (float target : targets) {
         const float from = angle;
         for (float t = 0; t < 0.1f; t += engine::Time::deltaTime()) {
-            if (Cancelled(generation)) {
-                engine::GameObject::Destroy(sprite);
-                co_return;
-            }
             sprite->transform().SetLocalRotation(engine::Mathf::Lerp(from, target, t / 0.1f));
             co_await engine::NextFrame{};
         }
@@ -387,7 +376,7 @@ engine::Routine UI_ThreeMatch::Co_SteleFlight(engine::GameObject* sprite, int in
     sprite->transform().SetLocalRotation(0);
     if (scale) SetScale(*sprite, 1);
     if (SoundManager* sound = SoundManager::Find()) sound->PlayEffect("object_down", false, 1.0f);
-    co_await Co_FlyToGoal(sprite, index, sequence, generation, std::move(action));
+    co_await Co_FlyToGoal(sprite, index, sequence, std::move(action));
 }
 
 void UI_ThreeMatch::GetMissionItemAnim(GoalFlightSource from, int index, MissionKind kind,
@@ -399,7 +388,7 @@ void UI_ThreeMatch::GetMissionItemAnim(GoalFlightSource from, int index, Mission
     }
     engine::GameObject* sprite = NewFlightSprite(
         GoalItem::GetMissionSpriteName(static_cast<int>(kind)), CellToHud(from), {72, 72});
-    StartCoroutine(Co_Flight(sprite, index, sequence, scale, std::move(action)));
+    KeepFlight(StartCoroutine(Co_Flight(sprite, index, sequence, scale, std::move(action))));
 }
 
 void UI_ThreeMatch::GetMissionItemAnim_Stele(GoalFlightSource from, int index, MissionKind kind,
@@ -413,9 +402,19 @@ void UI_ThreeMatch::GetMissionItemAnim_Stele(GoalFlightSource from, int index, M
     const std::string name =
         GoalItem::GetMissionSpriteName(static_cast<int>(kind)) + "_0" + std::to_string(steletype);
     engine::GameObject* sprite = NewFlightSprite(name, CellToHud(from), {144, 72});
-    StartCoroutine(Co_SteleFlight(sprite, index, sequence, scale, std::move(action)));
+    KeepFlight(StartCoroutine(Co_SteleFlight(sprite, index, sequence, scale, std::move(action))));
+}
+
+void UI_ThreeMatch::KeepFlight(engine::RoutineHandle flight) {
+    std::erase_if(m_Flights, [](const engine::RoutineHandle& h) { return !h.running(); });
+    m_Flights.push_back(flight);
 }
 
 void UI_ThreeMatch::CancelMissionItemAnims() {
-    ++m_FlightGeneration;
+    for (const engine::RoutineHandle& flight : m_Flights) StopCoroutine(flight);
+    m_Flights.clear();
+    if (m_FlightLayer == nullptr) return;
+    for (std::size_t i = 0; i < m_FlightLayer->childCount(); ++i) {
+        engine::GameObject::Destroy(m_FlightLayer->GetChild(i));
+    }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/StageLifetime.h"
 #include "data/enums/MissionKind.h"
 #include "data/stage/MissionInfo.h"
 #include "engine/base/Math.h"
@@ -98,9 +99,12 @@ private:
     engine::Routine Co_SteleFlight(engine::GameObject* sprite, int index, int sequence, bool scale,
                                    std::function<void()> action);
     engine::Routine Co_FlyToGoal(engine::GameObject* sprite, int index, int sequence,
-                                 unsigned generation, std::function<void()> action);
-    bool Cancelled(unsigned generation) const { return generation != m_FlightGeneration; }
+                                 std::function<void()> action);
+    void KeepFlight(engine::RoutineHandle flight);
 
     engine::GameObject* m_FlightLayer = nullptr;
-    unsigned m_FlightGeneration = 0;
+    // The flights in the air; each owns its sprite under m_FlightLayer.
+    std::vector<engine::RoutineHandle> m_Flights;
+    // Goal flights are stage work: they are dropped when the stage's generation ends.
+    StageLifetime::Subscription m_StageEnd;
 };

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
 #include "shell/Sound.h"
 #include "shell/SoundManager.h"
-#include "shell/pool/ObjectPool.h"
 
 // A headless stage scene: the runner with its board objects and camera, the sound manager
 // over the null audio device with the clips a stage plays, real pointer input. One at a time:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
@@ -18,7 +20,6 @@
 #include "match/mission/MissionManager.h"
 #include "match/ports/IStageHud.h"
 #include "match/view/BoardView.h"
-#include "shell/pool/ObjectPool.h"
 #include "stage_ui/GoalItem.h"
 #include "stage_ui/StageHudPort.h"
 #include "stage_ui/UI_ThreeMatch.h"
@@ -221,5 +222,46 @@ TEST_F(HudTest, GoalCountsFollowTheKeeperAndARestartDropsOldFlights) {
     EXPECT_EQ(Text("ThreeMatch_Obj/GoalRoot/Goal0/Count"), "2");
     EXPECT_EQ(keeper.List_MsInfo_UI[0].count, 2);
 }
+
+// The ways a stage's generation ends while one of its goal pieces is in the air.
+struct StageEnd {
+    const char* name;
+    std::function<void(MatchRunner&, const Stage&)> end;
+};
+
+class FlightAtStageEndTest : public HudTest, public ::testing::WithParamInterface<StageEnd> {};
+
+TEST_P(FlightAtStageEndTest, TheFlightIsDroppedWithoutLanding) {
+    IStageHud::Set(std::make_shared<StageHudPort>());
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    auto* runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    Stage stage;
+    stage.appearColor.fill(true);
+    for (auto& cell : stage.panels) cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
+    stage.isOrderNMission = true;
+    stage.missionInfo = {{MissionType::OrderN, MissionKind::Red, 2}};
+    runner->StartGame(stage);
+    runner->Mission().MissionApply({4, 4}, MissionType::OrderN, MissionKind::Red);
+    engine::GameObject* flights = hud->gameObject().FindChild("GoalFlights");
+    ASSERT_EQ(flights->childCount(), 1u);
+    Frames(10);
+
+    GetParam().end(*runner, stage);
+    Frames(1);
+    EXPECT_EQ(flights->childCount(), 0u);
+    Frames(150);
+    EXPECT_EQ(runner->Mission().List_MsInfo_UI[0].count, 2);
+    EXPECT_EQ(Text("ThreeMatch_Obj/GoalRoot/Goal0/Count"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, FlightAtStageEndTest,
+    ::testing::Values(StageEnd{"Restart", [](MatchRunner& r, const Stage& s) { r.StartGame(s); }},
+                      StageEnd{"Leave", [](MatchRunner& r, const Stage&) { r.Match().EndGame(); }},
+                      StageEnd{"Clear",
+                               [](MatchRunner& r, const Stage&) {
+                                   r.Match().SetMatchState(MatchState::GameClear);
+                               }}),
+    [](const ::testing::TestParamInfo<StageEnd>& info) { return std::string(info.param.name); });
 
 }  // namespace

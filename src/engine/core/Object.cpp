@@ -6,4 +6,8 @@ Object::Object() : token_(std::make_shared<char>()) {}
 
 Object::~Object() = default;
 
+void Object::RenewLifetime() {
+    token_ = std::make_shared<char>();
+}
+
 }  // namespace engine

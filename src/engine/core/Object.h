@@ -14,6 +14,9 @@ public:
 
     // Expires when the object is really destroyed (end of frame after Destroy, or scene unload).
     std::weak_ptr<const void> lifetime() const { return token_; }
+    // Expires every handle taken so far while the object lives on, so that an object put to
+    // a new use (a pooled copy handed out again) is not reached through its old handles.
+    void RenewLifetime();
 
 protected:
     Object();

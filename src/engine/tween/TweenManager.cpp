@@ -586,6 +586,27 @@ int TweenManager::KillTarget(const void* key, bool complete) {
     return killed;
 }
 
+int TweenManager::KillTargetsSilently(const std::vector<const void*>& keys) {
+    auto keyed = [&keys](const Playback& pb) {
+        return pb.link.key != nullptr &&
+               std::find(keys.begin(), keys.end(), pb.link.key) != keys.end();
+    };
+    int killed = 0;
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        const SequenceRecord& s = sequences_[i];
+        if (s.state != RecordState::Alive || !keyed(s.pb)) continue;
+        KillSilently({static_cast<std::uint32_t>(i), s.generation, true});
+        ++killed;
+    }
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        const TweenRecord& r = tweens_[i];
+        if (r.state != RecordState::Alive || !keyed(r.pb)) continue;
+        KillSilently({static_cast<std::uint32_t>(i), r.generation, false});
+        ++killed;
+    }
+    return killed;
+}
+
 void TweenManager::Clear() {
     for (const TweenRef& ref : active_) KillSilently(ref);
     Flush();

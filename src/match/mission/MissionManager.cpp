@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/StageLifetime.h"
 #include "board/items/FoodItem.h"
 #include "board/items/TimeBombItem.h"
 #include "board/panels/Panel.h"
@@ -51,17 +52,18 @@ void ForEachPanel(const Stage& stage, F&& visit) {
 
 }  // namespace
 
-MissionManager::MissionManager() : m_StageSerial(std::make_shared<unsigned>(0)) {
+MissionManager::MissionManager() {
     Instance = this;
 }
 
 MissionManager::~MissionManager() {
     if (Instance == this) Instance = nullptr;
+    // Without its keeper the stage is left: late landings and continues must not reach it.
+    StageLifetime::End();
 }
 
 void MissionManager::MissionSetting(Stage& stage) {
     Matchmgr = MatchManager::Instance;
-    ++*m_StageSerial;
     if (IStageHud* hud = Hud()) hud->CancelMissionItemAnims();
 
     m_FailType = FailType::None;
@@ -120,7 +122,6 @@ void MissionManager::MissionSetting(Stage& stage) {
 
 void MissionManager::RestartSession() {
     check_session_check_play = false;
-    ++*m_StageSerial;
     if (IStageHud* hud = Hud()) hud->CancelMissionItemAnims();
 }
 
@@ -203,12 +204,9 @@ int MissionManager::NextOrder(int index) {
 }
 
 std::function<void()> MissionManager::LandAction(int index) {
-    std::weak_ptr<unsigned> serial = m_StageSerial;
-    const unsigned stage = *m_StageSerial;
-    return [this, serial, stage, index] {
-        // The keeper is gone, or the flight belongs to an earlier start of the stage.
-        const std::shared_ptr<unsigned> now = serial.lock();
-        if (!now || *now != stage) return;
+    return [this, stage = StageLifetime::Current(), index] {
+        // The flight belongs to an earlier start of the stage, or the keeper is gone.
+        if (!StageLifetime::IsCurrent(stage)) return;
         const auto i = static_cast<std::size_t>(index);
         if (i >= List_MsInfo_UI.size()) return;
         MissionInfo& goal = List_MsInfo_UI[i];
@@ -309,11 +307,8 @@ void MissionManager::ContinueBonus(int continueType, int addmove) {
             MoveAddCnt(MoveAddType::Continue, addmove);
             RaiseTimeBombs([addmove](int count) { return count < addmove ? addmove : count; });
             if (Co_Continue_BonusItem) {
-                std::weak_ptr<unsigned> serial = m_StageSerial;
-                const unsigned stage = *m_StageSerial;
-                Co_Continue_BonusItem(continueType, [this, serial, stage] {
-                    const std::shared_ptr<unsigned> now = serial.lock();
-                    if (now && *now == stage) ResumePlay();
+                Co_Continue_BonusItem(continueType, [this, stage = StageLifetime::Current()] {
+                    if (StageLifetime::IsCurrent(stage)) ResumePlay();
                 });
             } else {
                 ResumePlay();
@@ -368,11 +363,8 @@ void MissionManager::MoveAddCnt(MoveAddType type, int add) {
 void MissionManager::AD_MoveAddCnt(MoveAddType type, int add) {
     m_MoveAddtype = type;
     if (CSD == nullptr) return;
-    std::weak_ptr<unsigned> serial = m_StageSerial;
-    const unsigned stage = *m_StageSerial;
-    auto apply = [this, serial, stage, add] {
-        const std::shared_ptr<unsigned> now = serial.lock();
-        if (now && *now == stage && CSD != nullptr) CSD->limit_Move += add;
+    auto apply = [this, stage = StageLifetime::Current(), add] {
+        if (StageLifetime::IsCurrent(stage) && CSD != nullptr) CSD->limit_Move += add;
     };
     if (IStageHud* hud = Hud()) {
         hud->CO_ADMoveLimitSetting(CSD->limit_Move, add, apply);

@@ -116,8 +116,4 @@ private:
     int CountNotJam(bool isEnemy) const;
     void RaiseTimeBombs(const std::function<int(int)>& newCount) const;
     void ResumePlay() const;
-
-    // Bumped at every stage start and restart, so a late flight of an earlier stage is
-    // ignored; flights hold it weakly, so one landing after the keeper is gone is ignored too.
-    std::shared_ptr<unsigned> m_StageSerial;
 };

@@ -9,11 +9,11 @@
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
 #include "engine/core/GameObject.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/view/BoxCollider2D.h"
 #include "engine/view/SpriteRenderer.h"
 #include "match/MatchManager.h"
 #include "match/view/CellTouch.h"
-#include "shell/pool/ObjectPool.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr int kCoverOrder = 3;
 
 const PoolTemplate& CellTemplate() {
     static const PoolTemplate cell{
-        "Board", [](engine::GameObject& object) {
+        "Board",
+        [](engine::GameObject& object) {
             auto* collider = object.AddComponent<engine::BoxCollider2D>();
             collider->SetSize({MatchDefine::BoardWidth, MatchDefine::BoardHeight});
             object.AddComponent<CellTouch>();
@@ -33,7 +34,9 @@ const PoolTemplate& CellTemplate() {
             engine::GameObject::Create("Item", &object)->AddComponent<engine::SpriteRenderer>();
             // The board shake moves this holder; the view adds its offset to the piece's.
             engine::GameObject::Create("Shake", &object);
-        }};
+        },
+        // Restore_All leaves them: the 81 cells are taken once and serve every stage.
+        true};
     return cell;
 }
 
@@ -63,9 +66,6 @@ bool IsCover(const Panel& panel) {
 
 void BoardView::Build(MatchManager& mgr) {
     m_Mgr = &mgr;
-    ObjectPool::SetBoardCellTest([](const engine::GameObject& object) {
-        return object.GetComponent<CellTouch>() != nullptr;
-    });
     if (m_Cells.empty()) {
         for (Board* bd : mgr.m_ListBoard) {
             Cell cell;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,19 +8,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "shell/pool/PoolTemplate.h"
+#include "engine/pool/PoolTemplate.h"
 
 // Reusable copies of scene object templates, grouped by template name. A copy is free
-// while its object is inactive. Copies are only destroyed by RemovePoolDate.
+// while its object is inactive. Copies are only destroyed by RemovePoolDate. A copy given
+// back keeps nothing of its use: its tweens are killed, its routines and delayed calls stop
+// with its deactivation, and handles taken to it before read empty.
 class ObjectPool : public engine::Behaviour {
 public:
     using Pool = std::vector<engine::Ref<engine::GameObject>>;
 
     static ObjectPool* Instance;
-
-    // Tells the board cells' copies, which Restore_All leaves in place. The board
-    // subsystem sets it.
-    static void SetBoardCellTest(std::function<bool(const engine::GameObject&)> isBoardCell);
 
     ObjectPool();
     ~ObjectPool() override;
@@ -41,8 +38,17 @@ public:
     const Pool* Find(const std::string& name) const;
 
 private:
+    struct Entry {
+        Pool copies;
+        bool keptByRestoreAll = false;
+    };
+
     engine::GameObject* MakeCopy(const PoolTemplate& objToPool, std::string name,
                                  engine::GameObject* parent);
+    // Deactivates the copy and ends its use; the pool's own handle to it is renewed with it.
+    void Retire(engine::GameObject& copy);
+    // The pool's handle to the copy; none for an object that is in no pool.
+    engine::Ref<engine::GameObject>* SlotOf(const engine::GameObject& copy);
 
-    std::unique_ptr<std::map<std::string, Pool>> objectPools;
+    std::unique_ptr<std::map<std::string, Entry>> objectPools;
 };

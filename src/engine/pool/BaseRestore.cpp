@@ -1,7 +1,7 @@
-#include "shell/pool/BaseRestore.h"
+#include "engine/pool/BaseRestore.h"
 
 #include "engine/core/GameObject.h"
-#include "shell/pool/ObjectPool.h"
+#include "engine/pool/ObjectPool.h"
 
 BaseRestore::BaseRestore() {
     RegisterMethod("Restore", [this] { Restore(); });

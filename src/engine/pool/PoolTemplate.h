@@ -12,4 +12,7 @@ class GameObject;
 struct PoolTemplate {
     std::string name;
     std::function<void(engine::GameObject&)> build;
+    // Restore_All leaves the copies of this template in place: they serve the whole run,
+    // not one stage.
+    bool keptByRestoreAll = false;
 };

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct CellState {
 
     bool operator==(const CellState&) const = default;
 };
+
+void PrintTo(const CellState& c, std::ostream* os) {
+    *os << "piece " << static_cast<int>(c.type) << " colour " << static_cast<int>(c.color)
+        << (c.visible ? "" : " hidden") << ", " << c.panels.size() << " panels"
+        << (c.itemBrusting ? ", bursting" : "") << (c.panelBrusting ? ", panel bursting" : "")
+        << (c.dropping ? ", dropping" : "") << (c.matchingCheck ? ", to test" : "")
+        << (c.jam ? ", jam" : "") << ", next " << static_cast<int>(c.next);
+}
 
 // Runs the cells' timed work, as the stage runner does in the game.
 class CellHost : public engine::Behaviour {};
@@ -82,6 +91,10 @@ struct RestartCase {
     // Game time from the start of the ability to the restart.
     float midway;
 };
+
+void PrintTo(const RestartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RestartDuringAbilityTest : public StageRestartTest,
                                  public ::testing::WithParamInterface<RestartCase> {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,10 @@ struct StageEnd {
     const char* name;
     std::function<void(MatchRunner&, const Stage&)> end;
 };
+
+void PrintTo(const StageEnd& end, std::ostream* os) {
+    *os << end.name;
+}
 
 class FlightAtStageEndTest : public HudTest, public ::testing::WithParamInterface<StageEnd> {};
 

@@ -1,22 +1,7 @@
 #include "engine/pool/ObjectPool.h"
 
 #include "engine/core/Transform.h"
-#include "engine/tween/TweenManager.h"
-
-namespace {
-
-// The keys tweens are linked under for the object, its descendants and their components.
-void CollectTweenKeys(const engine::GameObject& object, std::vector<const void*>& keys) {
-    keys.push_back(dynamic_cast<const void*>(&object));
-    for (const engine::Component* component : object.GetComponents<engine::Component>()) {
-        keys.push_back(dynamic_cast<const void*>(component));
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i) {
-        CollectTweenKeys(*object.GetChild(i), keys);
-    }
-}
-
-}  // namespace
+#include "engine/tween/Tweens.h"
 
 ObjectPool* ObjectPool::Instance = nullptr;
 
@@ -88,9 +73,7 @@ engine::Ref<engine::GameObject>* ObjectPool::SlotOf(const engine::GameObject& co
 void ObjectPool::Retire(engine::GameObject& copy) {
     // The deactivation stops the routines and delayed calls of every behaviour under it.
     copy.SetActive(false);
-    std::vector<const void*> keys;
-    CollectTweenKeys(copy, keys);
-    engine::TweenManager::Instance().KillTargetsSilently(keys);
+    engine::Tweens::KillWithin(copy);
     // Looked up only now: the behaviours' OnDisable may have taken or returned copies.
     engine::Ref<engine::GameObject>* slot = SlotOf(copy);
     copy.RenewLifetime();

@@ -48,8 +48,7 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime, int frame);
     int KillTarget(const void* key, bool complete);
     // Kills without callbacks every tween and sequence keyed to one of `keys`, tweens inside
-    // sequences too (their sequence plays on without them): nothing of an object's last use
-    // may act on it once it is reused.
+    // sequences too (their sequence plays on without them).
     int KillTargetsSilently(const std::vector<const void*>& keys);
     void KillAll(bool complete);
     // Kills everything without callbacks.

@@ -1,6 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 
@@ -9,6 +12,15 @@ namespace engine {
 namespace {
 
 int systemId = 0;
+
+// The keys tweens are linked under for the object, its descendants and their components.
+void CollectKeys(const GameObject& object, std::vector<const void*>& keys) {
+    keys.push_back(dynamic_cast<const void*>(&object));
+    for (const Component* component : object.GetComponents<Component>()) {
+        keys.push_back(dynamic_cast<const void*>(component));
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectKeys(*object.GetChild(i), keys);
+}
 
 }  // namespace
 
@@ -28,6 +40,12 @@ void Tweens::SetCapacity(int tweens, int sequences) {
 
 void Tweens::KillAll(bool complete) {
     TweenManager::Instance().KillAll(complete);
+}
+
+int Tweens::KillWithin(const GameObject& root) {
+    std::vector<const void*> keys;
+    CollectKeys(root, keys);
+    return TweenManager::Instance().KillTargetsSilently(keys);
 }
 
 void Tweens::Update(float deltaTime, float unscaledDeltaTime) {

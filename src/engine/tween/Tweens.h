@@ -25,6 +25,10 @@ public:
         return KillByKey(TweenKeyOf(target), complete);
     }
     static void KillAll(bool complete = false);
+    // Kills without callbacks every tween and sequence linked to the object, its descendants
+    // or their components, tweens inside sequences too (the sequence plays on without them):
+    // for an object put to a new use. Returns how many.
+    static int KillWithin(const GameObject& root);
 
     // Advances every tween by hand (tools and tests without the frame loop); scaled tweens
     // by deltaTime, those set to unscaled time by unscaledDeltaTime.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,10 @@ struct ReturnPath {
     const char* name;
     std::function<void(ObjectPool&, engine::GameObject&, const PoolTemplate&)> giveBack;
 };
+
+void PrintTo(const ReturnPath& path, std::ostream* os) {
+    *os << path.name;
+}
 
 class PooledCopyResetTest : public ObjectPoolTest,
                             public ::testing::WithParamInterface<ReturnPath> {};

@@ -192,9 +192,12 @@ engine::Routine AbilityManager::Co_Shake(float power) {
         }
         co_await engine::NextFrame{};
     }
-    if (m_Host != nullptr) {
-        for (engine::Transform* sprite : m_Host->PieceSprites()) sprite->SetLocalPosition({});
-    }
+    ResetShake();
+}
+
+void AbilityManager::ResetShake() {
+    if (m_Host == nullptr) return;
+    for (engine::Transform* sprite : m_Host->PieceSprites()) sprite->SetLocalPosition({});
 }
 
 // Combinations.

@@ -100,6 +100,8 @@ private:
 
     // Every ability and its visuals belong to the stage they began in.
     void StopStageWork();
+    // Puts the piece sprites back on their cells.
+    void ResetShake();
 
     engine::Routine Co_Ability_Bomb(Board* board, Item* item, int range, Action complete);
     engine::Routine Co_Ability_Line(Board* board, ColorType color, bool horizontal);

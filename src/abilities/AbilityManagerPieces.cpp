@@ -22,6 +22,8 @@ void AbilityManager::OnDestroy() {
 
 void AbilityManager::StopStageWork() {
     StopAllCoroutines();
+    // A shake cut short would leave the pieces off their cells.
+    ResetShake();
     // The flying butterflies and the effects played for the abilities live under this object.
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         engine::GameObject::Destroy(gameObject().GetChild(i));

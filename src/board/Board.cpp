@@ -617,8 +617,8 @@ void Board::ItemDestroy() {
 }
 
 void Board::Init(int x, int y, const Stage& stage) {
-    // The cell's own waits of the previous stage; its late answers are dropped by the stage's
-    // generation.
+    // The cell's own waits end here; late answers for the previous stage are dropped by the
+    // stage's generation (StageLifetime).
     StopRoutines();
     m_CSD = &stage;
     X = x;

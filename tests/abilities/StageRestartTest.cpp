@@ -5,6 +5,7 @@
 
 #include "AbilityFixture.h"
 #include "abilities/BoardAbilityHost.h"
+#include "board/StageLifetime.h"
 #include "board/panels/Panel.h"
 
 namespace {
@@ -204,5 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   1.0f}),
     [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AbilityFixture, AShakeCutShortByTheStageEndPutsThePiecesBack) {
+    engine::GameObject* sprite = engine::GameObject::Create("sprite");
+    host.sprites.push_back(&sprite->transform());
+    abilities->StartCoroutine(abilities->Co_Shake(0.05f));
+    Steps(2);
+    ASSERT_NE(sprite->transform().localPosition(), engine::Vector3{});
+    StageLifetime::End();
+    EXPECT_EQ(sprite->transform().localPosition(), engine::Vector3{});
+    Steps(10);
+    EXPECT_EQ(sprite->transform().localPosition(), engine::Vector3{});
+}
 
 }  // namespace

@@ -170,6 +170,20 @@ TEST_F(SpawnTest, TutorialSeedsComeFirstInOrder) {
     EXPECT_EQ(next->m_ItemType, ItemType::Spiral) << "the open spiral gate is asked again";
 }
 
+TEST_F(SpawnTest, TopSpawnAsksTheStageForItsBonusTime) {
+    stage.Spiral_MaxExist = 0;
+    OpenGate(GateKind::TimeBomb);
+    Build();
+    bonusTime = true;
+    Item* inBonus = spawner.TopSpawnItem(*At(3, 0));
+    ASSERT_NE(inBonus, nullptr);
+    EXPECT_EQ(inBonus->m_ItemType, ItemType::Normal);
+    bonusTime = false;
+    Item* afterBonus = spawner.TopSpawnItem(*At(3, 0));
+    ASSERT_NE(afterBonus, nullptr);
+    EXPECT_EQ(afterBonus->m_ItemType, ItemType::TimeBomb);
+}
+
 TEST_F(SpawnTest, TopSpawnHonoursTheSpawnLine) {
     stage.defaultSpawnLine[6] = false;
     EXPECT_EQ(spawner.TopSpawnItem(*At(6, 0)), nullptr);

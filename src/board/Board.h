@@ -54,6 +54,12 @@ public:
     bool m_IsCreatorKey = false;
     bool m_IsCreatorKeyFood = false;
     bool m_IsCreatorKeyTimeBomb = false;
+    // The cell carries one of the ten spawner kinds.
+    bool isCreator() const {
+        return m_IsCreatorEmpty || m_IsCreatorFood || m_IsCreatorSprial || m_IsCreatorTimeBomb ||
+               m_IsCreatorFoodSprial || m_IsCreatorFoodTimeBomb || m_IsCreatorSprialTimeBomb ||
+               m_IsCreatorKey || m_IsCreatorKeyFood || m_IsCreatorKeyTimeBomb;
+    }
     bool m_IsWarpInBoard = false;
     Board* m_WarpOutBoard = nullptr;
     bool m_IsWarpOutBoard = false;

@@ -4,6 +4,7 @@
 #include "board/panels/DefaultPanel.h"
 #include "board/panels/FoodArvPanel.h"
 #include "board/panels/Panel.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -288,6 +289,29 @@ TEST_F(BoardCellTest, EdgePanelsStandOnTheExitSideTurnedToTheDropDirection) {
         EXPECT_FLOAT_EQ(panel.m_LocalPosition.z, Panel::Depth(PanelType::FoodArrive));
         EXPECT_FLOAT_EQ(panel.m_LocalRotation, c.rotation) << static_cast<int>(c.dir);
     }
+}
+
+TEST_F(BoardCellTest, FoodArrivalPanelSquashesOnceWhenFoodArrives) {
+    At(2, 8)->GenSpecialPanel(PanelType::FoodArrive, 1, 0, "");
+    FoodArvPanel& panel = *At(2, 8)->m_FoodArrive;
+    struct Sample {
+        float at, x, y;
+    };
+    EXPECT_FLOAT_EQ(panel.ArvScale(0.0f).y, 1.0f) << "at rest before any food";
+    panel.ArvAnim();
+    const float start = engine::Time::time();
+    const Sample samples[] = {
+        {0.2f, 1.2f, 0.7f}, {0.4f, 1.2f, 0.7f}, {0.8f, 0.9f, 1.1f},
+        {0.9f, 1.0f, 1.0f}, {5.0f, 1.0f, 1.0f},
+    };
+    for (const Sample& s : samples) {
+        const engine::Vector2 scale = panel.ArvScale(start + s.at);
+        EXPECT_NEAR(scale.x, s.x, 1e-4f) << s.at;
+        EXPECT_NEAR(scale.y, s.y, 1e-4f) << s.at;
+    }
+    const engine::Vector2 squashing = panel.ArvScale(start + 0.1f);
+    EXPECT_GT(squashing.x, 1.0f);
+    EXPECT_LT(squashing.y, 1.0f);
 }
 
 TEST_F(BoardCellTest, InitClearsPiecesPanelsAndFlags) {

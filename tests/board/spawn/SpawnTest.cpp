@@ -10,6 +10,7 @@
 #include "board/spawn/PieceSpawner.h"
 #include "board/spawn/SpawnGates.h"
 #include "board/spawn/SpawnTables.h"
+#include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 
 namespace {
@@ -257,7 +258,11 @@ TEST_F(SpawnTest, SpawnerPanelsMakeTheirKindOrAPlainPiece) {
         EXPECT_EQ(made->m_ItemType, c.expected);
         auto* creator = dynamic_cast<CreatorPanel*>(At(4, 3)->GetPanel(c.panel));
         ASSERT_NE(creator, nullptr);
-        EXPECT_EQ(creator->m_HandleTurns, 1);
+        // The handle turns once, back to rest after half a second.
+        const float now = engine::Time::time();
+        EXPECT_LT(creator->HandleRotation(now + 0.25f), -300.0f);
+        EXPECT_GT(creator->HandleRotation(now + 0.25f), -360.0f);
+        EXPECT_EQ(creator->HandleRotation(now + 0.5f), 0.0f);
     }
     EXPECT_EQ(spawner.CreatorSpawnItem(*At(1, 4), *At(1, 3)), nullptr);
 }

@@ -1,7 +1,6 @@
 #include "board/panels/JamSpread.h"
 
-#include "board/panels/EnemyJamPanel.h"
-#include "board/panels/JamPanel.h"
+#include "board/panels/Panel.h"
 #include "shell/SoundManager.h"
 
 void JamSpread(Panel& jam, bool withoutEffect) {
@@ -9,12 +8,4 @@ void JamSpread(Panel& jam, bool withoutEffect) {
         if (SoundManager* sound = SoundManager::Find()) sound->PlayEffect("jam_grows", false, 1.0f);
     }
     jam.MissionApply();
-}
-
-void JamPanel::Create(bool withoutEffect) {
-    JamSpread(*this, withoutEffect);
-}
-
-void EnemyJamPanel::Create(bool withoutEffect) {
-    JamSpread(*this, withoutEffect);
 }

@@ -14,7 +14,7 @@ void BoardAbilityHost::CombineBrust(Board& bd, ItemType combinetype) {
 }
 
 void BoardAbilityHost::JamPanelCreate(Board& bd) {
-    bd.JamPanelCreate();
+    bd.JamPanelCreate(0.0f, false, false);
 }
 
 bool BoardAbilityHost::JamPanelCreateCountinue(Board& bd, bool jam) {

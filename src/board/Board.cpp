@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/IMatchContext.h"
+#include "board/gravity/ItemDrop.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
 #include "board/items/JellyBearItem.h"
@@ -46,6 +47,12 @@ void Board::AddMgrVarClear() {
     m_ListMagicColorBoard.clear();
     m_ListBottlePanel.clear();
     m_ListRingPanel.clear();
+}
+
+void Board::WarpPassCountReset(const std::vector<Board*>& cells) {
+    for (Board* bd : cells) {
+        if (bd->m_Item) bd->m_Item->m_WarpPassCount = 0;
+    }
 }
 
 void Board::SpecialPanelDestory() {
@@ -209,6 +216,43 @@ engine::Vector3 Board::GetWarpDropVector() const {
             break;
     }
     return {0.0f, 1.0f, 0.0f};
+}
+
+engine::Vector3 Board::GetDropPanelPostion(PanelType type) const {
+    const float z = Panel::Depth(type);
+    const float half = kCell * 0.5f;
+    switch (Drop_Dir()) {
+        case DROP_DIR::U:
+            return {0.0f, -half, z};
+        case DROP_DIR::D:
+            return {0.0f, half, z};
+        case DROP_DIR::L:
+            return {half, 0.0f, z};
+        case DROP_DIR::R:
+            return {-half, 0.0f, z};
+        case DROP_DIR::List:
+            break;
+    }
+    return {};
+}
+
+void Board::SetDropRotation(Panel& panel) const {
+    switch (Drop_Dir()) {
+        case DROP_DIR::U:
+            panel.m_LocalRotation = 0.0f;
+            return;
+        case DROP_DIR::D:
+            panel.m_LocalRotation = 180.0f;
+            return;
+        case DROP_DIR::L:
+            panel.m_LocalRotation = 90.0f;
+            return;
+        case DROP_DIR::R:
+            panel.m_LocalRotation = -90.0f;
+            return;
+        case DROP_DIR::List:
+            return;
+    }
 }
 
 bool Board::TakesFrom(const Board* source) const {
@@ -424,12 +468,19 @@ void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string&
             if (!panel) return;
             m_ListFoodArvPanel.push_back(panel);
             m_FoodArrive = panel.get();
+            // Food leaves the board over the cell's exit edge.
+            panel->m_LocalPosition = GetDropPanelPostion(type);
+            SetDropRotation(*panel);
             return;
         }
         case PanelType::Warp_Out: {
             auto panel = MakePanel(type, def, val, addInfo);
             if (!panel) return;
             m_ListWarpPanel.push_back(panel);
+            // The exit of a warp stands on the cell's entry edge.
+            const engine::Vector3 edge = GetDropPanelPostion(type);
+            panel->m_LocalPosition = {-edge.x, -edge.y, edge.z};
+            SetDropRotation(*panel);
             m_IsWarpOutBoard = true;
             m_WarpInBoard = FindWarpPartner(PanelType::Warp_In, val);
             return;
@@ -438,6 +489,8 @@ void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string&
             auto panel = MakePanel(type, def, val, addInfo);
             if (!panel) return;
             m_ListWarpPanel.push_back(panel);
+            panel->m_LocalPosition = GetDropPanelPostion(type);
+            SetDropRotation(*panel);
             m_IsWarpInBoard = true;
             m_WarpOutBoard = FindWarpPartner(PanelType::Warp_Out, val);
             m_WarpCount += 1;
@@ -576,8 +629,7 @@ bool Board::IsCondItemDrop() const {
     return !m_Item || (m_Item->Drop && !HeldAtWarp());
 }
 
-Item* Board::GenItem(ItemType type, ColorType color, int val, bool /*falling*/, bool /*score*/,
-                     bool copy) {
+Item* Board::GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy) {
     if (type == ItemType::None) return nullptr;
     if (ItemManager::Instance == nullptr) {
         Debug::LogError("Board: no piece manager to make a piece");
@@ -598,6 +650,15 @@ Item* Board::GenItem(ItemType type, ColorType color, int val, bool /*falling*/, 
     }
     m_Item = std::move(item);
     m_Item->Init(this, type, color, val, copy);
+    if (falling) {
+        // One cell beyond the source edge, small; gravity grows it and lets it fall in.
+        m_Item->m_Position = GetBoardPos() + GetDropVector() * kCell;
+        m_Item->m_CreateAnim = true;
+        m_Item->m_Scale = ItemDrop::SpawnScale;
+    }
+    if (score && MatchMgr != nullptr) {
+        MatchMgr->ScoreTextShow(m_Item->CreateScore, this, m_Item->m_Color);
+    }
     return m_Item.get();
 }
 
@@ -645,6 +706,10 @@ void Board::Init(int x, int y, const Stage& stage) {
     m_BrustScore = 0;
     m_ItemScoreDelay = false;
     m_PanelScoreDelay = false;
+    ScoreShowing = false;
+    PointJamPanelRoutine = {};
+    m_HighlightScale = 1.0f;
+    m_HighlightDepth = 0.0f;
     List_Around.clear();
     ItemDestroy();
     PanelDestroy();

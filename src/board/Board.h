@@ -54,6 +54,12 @@ public:
     bool m_IsCreatorKey = false;
     bool m_IsCreatorKeyFood = false;
     bool m_IsCreatorKeyTimeBomb = false;
+    // The cell carries one of the ten spawner kinds.
+    bool isCreator() const {
+        return m_IsCreatorEmpty || m_IsCreatorFood || m_IsCreatorSprial || m_IsCreatorTimeBomb ||
+               m_IsCreatorFoodSprial || m_IsCreatorFoodTimeBomb || m_IsCreatorSprialTimeBomb ||
+               m_IsCreatorKey || m_IsCreatorKeyFood || m_IsCreatorKeyTimeBomb;
+    }
     bool m_IsWarpInBoard = false;
     Board* m_WarpOutBoard = nullptr;
     bool m_IsWarpOutBoard = false;
@@ -81,6 +87,13 @@ public:
     int m_BrustScore = 0;
     bool m_ItemScoreDelay = false;
     bool m_PanelScoreDelay = false;
+    // The cell's score display is waiting for its burst and panel hits to add their points.
+    bool ScoreShowing = false;
+    // The running highlight of PointJamPanel, if any.
+    engine::RoutineHandle PointJamPanelRoutine;
+    // The highlight's scale of the cell and its depth offset, 1 and 0 at rest.
+    float m_HighlightScale = 1.0f;
+    float m_HighlightDepth = 0.0f;
     std::vector<Board*> List_Around;
     // Runs the cell's timed work; without one, bursts complete at once with no waits.
     engine::Behaviour* m_Host = nullptr;
@@ -99,6 +112,8 @@ public:
 
     static void AddMgrVarClear();
     static void SpecialPanelDestory();
+    // The board is still after a cascade: every piece may pass the warps again.
+    static void WarpPassCountReset(const std::vector<Board*>& cells);
 
     // Identity and neighbours.
     int Index() const { return X + 9 * Y; }
@@ -129,6 +144,11 @@ public:
     engine::Vector3 GetDropVector() const;
     // Offset of one cell through the exit side, slightly behind the board.
     engine::Vector3 GetWarpDropVector() const;
+    // Offset from the cell's centre of an edge panel of `type` on the exit side, at the
+    // type's depth.
+    engine::Vector3 GetDropPanelPostion(PanelType type) const;
+    // Turns an edge panel to face the cell's drop direction.
+    void SetDropRotation(Panel& panel) const;
     // Neighbours (top, bottom, right, left) that take their pieces from this cell; none
     // when either cell is fixed.
     std::vector<Board*> DropReference() const;
@@ -146,8 +166,11 @@ public:
     void GenPanel(PanelType type, int def, int val, const std::string& addInfo);
     // Jam may spread onto the cell.
     bool IsJamPanelPossible() const;
-    // Lays the player's jam on the cell when it may take it.
-    void JamPanelCreate();
+    // Spreads jam onto the cell after `delay` seconds when it may take it: the player's jam
+    // (replacing the opponent's), or with `isEnemyJam` the opponent's where no jam lies.
+    void JamPanelCreate(float delay, bool isEnemyJam, bool withoutEffect);
+    // Points at the cell: after `delay` it shrinks from 1.2 to its rest scale within 0.3 s.
+    void PointJamPanel(float delay);
     // Jam carried along a shot: lays jam where possible and answers whether it goes on.
     bool JamPanelCreateCountinue(bool jam);
     void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
@@ -199,14 +222,16 @@ public:
     bool IsNowItemDrop() const;
     bool IsCondItemDrop() const;
 
-    // Pieces. The scale-in of a falling piece and the score display are shown by the
-    // presentation layer; the cell itself only places the piece.
+    // Pieces. With `falling` the piece waits small, one cell beyond the source edge, for
+    // gravity to grow it and let it fall in; with `score` its creation points show.
     Item* GenItem(ItemType type, ColorType color, int val, bool falling, bool score, bool copy);
     std::unique_ptr<Item> CreateItem(ItemType type, ColorType color);
     void ItemDestroy();
-    // Runs the piece's combination with the partner's kind. On completion the piece is
-    // hidden and the cell is flagged for the next match test.
+    // Runs the piece's combination with the partner's kind (Co_CombineBrust on the cell).
     void CombineBrust(ItemType combinetype);
+    engine::Routine Co_CombineBrust(ItemType combinetype);
+    // Replaces the burst mystery piece by an outcome drawn from the stage's weight row.
+    void MysteryChange(ColorType color);
 
     void Init(int x, int y, const Stage& stage);
 
@@ -220,6 +245,9 @@ public:
     // A hit on the top panel; `arroundRoot` is the cell whose burst caused it, none for a hit
     // on the cell itself.
     void PanelBrust(Board* arroundRoot);
+    // Starts the cell's score display unless it already runs: once the burst and the panel
+    // hits under way have added their points, they show as one number.
+    void ShowSore_Init(Board* db, ColorType Color);
     // A piece burst, a panel hit or a fall is under way on the cell.
     bool IsBusy() const { return m_ItemBrusting || m_PanelBrusting_Ctn > 0 || m_DropAnim; }
 
@@ -237,7 +265,7 @@ public:
 
 private:
     // Runs `routine` on the host, remembering it so that Init stops it.
-    void Run(engine::Routine routine);
+    engine::RoutineHandle Run(engine::Routine routine);
     // Waits on the host; no wait without one. Work of an earlier stage generation
     // (StageLifetime) ends at its next step.
     engine::Routine Co_Brust(float delay, bool sound, bool comboscore, unsigned generation);
@@ -245,16 +273,33 @@ private:
     engine::Routine Co_PanelBrustComplete(Panel* panel, bool isbrust, bool destroy,
                                           unsigned generation);
     engine::Routine Co_TakeComplete(Item* item, unsigned generation);
+    void MarkItemBurst();
+    void ReportItemBurst();
     void StartItemBurst(bool sound, bool comboscore);
+    void StartCombineBurst(ItemType combinetype);
     // The piece burst's completion, guarded so that a late or second call does nothing.
     std::function<void()> ItemBurstCompletion(Item* item, bool comboscore, bool hitPanel);
+    // A burst mystery piece with no next piece becomes its drawn outcome.
+    bool TurnsIntoOutcome(const Item* item) const;
     void ItemBrustCompleteNow(Item* item);
-    void FinishItemBurst(Item* item);
+    void ReplaceBurstItem(Item* item);
+    void EndItemBurst();
+    void TakeAway(Item* item);
+    engine::Routine Co_ShowScore(Board* db, ColorType Color, unsigned generation);
+    // Without a host: shows the points once nothing on the cell still adds to them.
+    void ShowScoreWhenDone();
+    void ShowScore(Board* db, ColorType Color);
+    engine::Routine Co_JamPanelCreate(float delay, bool isEnemyJam, bool withoutEffect,
+                                      unsigned generation);
+    void LayJam(bool isEnemyJam, bool withoutEffect);
+    engine::Routine Co_PointJamPanel(float delay, unsigned generation);
     void PanelBrustCompleteNow(Panel* panel, bool destroy);
     void FinishPanelBurst(Panel* panel, bool destroy);
     void StopRoutines();
 
     std::vector<engine::RoutineHandle> m_Routines;
+    Board* m_ScoreBoard = nullptr;
+    ColorType m_ScoreColor = ColorType::None;
 
     Board* At(int x, int y) const;
     bool HeldAtWarp() const;

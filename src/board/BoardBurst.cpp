@@ -13,13 +13,16 @@
 namespace {
 
 constexpr float kPanelFreeTime = 0.15f;
+// A burst mystery piece stays in sight this long before it turns into its outcome.
+constexpr float kMysteryShowTime = 0.2f;
 
 }  // namespace
 
-void Board::Run(engine::Routine routine) {
-    if (m_Host == nullptr) return;
+engine::RoutineHandle Board::Run(engine::Routine routine) {
+    if (m_Host == nullptr) return {};
     std::erase_if(m_Routines, [](const engine::RoutineHandle& h) { return !h.running(); });
     m_Routines.push_back(m_Host->StartCoroutine(std::move(routine)));
+    return m_Routines.back();
 }
 
 void Board::StopRoutines() {
@@ -37,18 +40,17 @@ void Board::Brust(bool /*rangebrust*/, float delay, bool sound, bool comboscore)
         return;
     }
     if (IsNowItemBrust()) {
-        m_ItemBrusting = true;
-        m_ItemScoreDelay = true;
+        MarkItemBurst();
         StartItemBurst(sound, comboscore);
     } else {
         PanelBrust(nullptr);
     }
+    ReportItemBurst();
 }
 
 engine::Routine Board::Co_Brust(float delay, bool sound, bool comboscore, unsigned generation) {
     if (IsNowItemBrust()) {
-        m_ItemBrusting = true;
-        m_ItemScoreDelay = true;
+        MarkItemBurst();
         if (delay > 0) co_await engine::WaitForSeconds{delay};
         if (!StageLifetime::IsCurrent(generation)) co_return;
         StartItemBurst(sound, comboscore);
@@ -56,6 +58,20 @@ engine::Routine Board::Co_Brust(float delay, bool sound, bool comboscore, unsign
         if (delay > 0) co_await engine::WaitForSeconds{delay};
         if (!StageLifetime::IsCurrent(generation)) co_return;
         PanelBrust(nullptr);
+    }
+    ReportItemBurst();
+}
+
+void Board::MarkItemBurst() {
+    m_ItemBrusting = true;
+    m_ItemScoreDelay = true;
+    ShowSore_Init(this, ItemColor());
+}
+
+void Board::ReportItemBurst() {
+    // Combination halves are reported by the combination itself.
+    if (m_Item && m_Item->m_Conbinetype == ItemType::None && MatchMgr != nullptr) {
+        MatchMgr->SendItemBurst(*this, m_BrustScore);
     }
 }
 
@@ -82,26 +98,45 @@ std::function<void()> Board::ItemBurstCompletion(Item* item, bool comboscore, bo
         if (m_Host != nullptr) {
             Run(Co_ItemBrustComplete(item, StageLifetime::Current()));
         } else {
+            ShowScoreWhenDone();
             ItemBrustCompleteNow(item);
         }
     };
 }
 
+bool Board::TurnsIntoOutcome(const Item* item) const {
+    return item->m_ItemType == ItemType::Mystery && m_NextItemType == ItemType::None;
+}
+
 void Board::ItemBrustCompleteNow(Item* item) {
     if (item->m_BrustArround && !IsItemArountBrust()) AroundBrust();
-    item->SetVisible(false);
-    FinishItemBurst(item);
+    if (TurnsIntoOutcome(item)) {
+        MysteryChange(item->m_Color);
+        m_MatchingCheck = true;
+    } else {
+        item->SetVisible(false);
+        ReplaceBurstItem(item);
+    }
+    EndItemBurst();
 }
 
 engine::Routine Board::Co_ItemBrustComplete(Item* item, unsigned generation) {
     if (item->m_BrustArround && !IsItemArountBrust()) AroundBrust();
-    item->SetVisible(false);
-    co_await engine::WaitForSeconds{item->ItemDestoryTime};
-    if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
-    FinishItemBurst(item);
+    if (TurnsIntoOutcome(item)) {
+        co_await engine::WaitForSeconds{kMysteryShowTime};
+        if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
+        MysteryChange(item->m_Color);
+        m_MatchingCheck = true;
+    } else {
+        item->SetVisible(false);
+        co_await engine::WaitForSeconds{item->ItemDestoryTime};
+        if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
+        ReplaceBurstItem(item);
+    }
+    EndItemBurst();
 }
 
-void Board::FinishItemBurst(Item* item) {
+void Board::ReplaceBurstItem(Item* item) {
     const ColorType color = item->m_Color;
     item->MissionApply();
     const ItemType next = m_NextItemType;
@@ -112,16 +147,29 @@ void Board::FinishItemBurst(Item* item) {
         GenItem(next, next == ItemType::Rainbow ? ColorType::None : color, 0, false, true, false);
         m_MatchingCheck = true;
     }
-    if (m_BrustScore > 0 && MatchMgr != nullptr) MatchMgr->ScoreTextShow(m_BrustScore, this, color);
-    m_BrustScore = 0;
+}
+
+void Board::EndItemBurst() {
     m_ItemBrusting = false;
     if (MatchMgr != nullptr) MatchMgr->CellBurstDone();
 }
 
 void Board::CombineBrust(ItemType combinetype) {
+    if (m_Host != nullptr) {
+        Run(Co_CombineBrust(combinetype));
+    } else {
+        StartCombineBurst(combinetype);
+    }
+}
+
+engine::Routine Board::Co_CombineBrust(ItemType combinetype) {
+    StartCombineBurst(combinetype);
+    co_return;
+}
+
+void Board::StartCombineBurst(ItemType combinetype) {
     if (!m_Item || m_ItemBrusting) return;
-    m_ItemBrusting = true;
-    m_ItemScoreDelay = true;
+    MarkItemBurst();
     Item* item = m_Item.get();
     item->CombineBrust(combinetype, ItemBurstCompletion(item, false, true));
 }
@@ -138,22 +186,22 @@ void Board::Take() {
             Run(Co_TakeComplete(item, StageLifetime::Current()));
             return;
         }
-        item->SetVisible(false);
-        item->MissionApply();
-        if (MatchMgr != nullptr) {
-            MatchMgr->ScoreTextShow(item->GetDestoryScore(false), this, item->m_Color);
-        }
+        TakeAway(item);
         ItemDestroy();
         m_ItemBrusting = false;
     });
 }
 
-engine::Routine Board::Co_TakeComplete(Item* item, unsigned generation) {
+void Board::TakeAway(Item* item) {
     item->SetVisible(false);
     item->MissionApply();
     if (MatchMgr != nullptr) {
         MatchMgr->ScoreTextShow(item->GetDestoryScore(false), this, item->m_Color);
     }
+}
+
+engine::Routine Board::Co_TakeComplete(Item* item, unsigned generation) {
+    TakeAway(item);
     co_await engine::WaitForSeconds{item->ItemDestoryTime};
     if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
     ItemDestroy();
@@ -167,8 +215,7 @@ void Board::AroundBrust() {
     }
     for (Board* next : List_Around) {
         if (next->IsNowItemBrust() && next->IsItemArountBrust()) {
-            next->m_ItemBrusting = true;
-            next->m_ItemScoreDelay = true;
+            next->MarkItemBurst();
             Item* item = next->m_Item.get();
             item->Brust(next->ItemBurstCompletion(item, false, false));
         } else if (next->IsPanelArountBrust()) {
@@ -192,6 +239,7 @@ void Board::PanelBrust(Board* arroundRoot) {
     m_PanelBrusting = true;
     m_PanelBrusting_Ctn += 1;
     m_PanelScoreDelay = true;
+    ShowSore_Init(this, ColorType::None);
     auto done = std::make_shared<bool>(false);
     candidate->Brust(arroundRoot, [this, done, generation = StageLifetime::Current()](
                                       bool isbrust, Panel* panel) {
@@ -199,6 +247,7 @@ void Board::PanelBrust(Board* arroundRoot) {
         *done = true;
         if (isbrust) m_BrustScore += panel->DestoryScore;
         m_PanelScoreDelay = false;
+        if (m_Host == nullptr) ShowScoreWhenDone();
         if (!isbrust) {
             m_PanelBrusting = false;
             m_PanelBrusting_Ctn -= 1;
@@ -235,9 +284,33 @@ void Board::FinishPanelBurst(Panel* panel, bool destroy) {
     if (destroy) PanelDestroy(panel);
     m_MatchingCheck = true;
     m_PanelBrusting_Ctn -= 1;
-    if (!m_ItemBrusting && m_BrustScore > 0 && MatchMgr != nullptr) {
-        MatchMgr->ScoreTextShow(m_BrustScore, this, ColorType::None);
-        m_BrustScore = 0;
-    }
     if (MatchMgr != nullptr) MatchMgr->CellBurstDone();
+}
+
+void Board::ShowSore_Init(Board* db, ColorType Color) {
+    if (ScoreShowing) return;
+    ScoreShowing = true;
+    m_ScoreBoard = db;
+    m_ScoreColor = Color;
+    if (m_Host != nullptr) Run(Co_ShowScore(db, Color, StageLifetime::Current()));
+}
+
+engine::Routine Board::Co_ShowScore(Board* db, ColorType Color, unsigned generation) {
+    while (m_ItemScoreDelay || m_PanelScoreDelay) {
+        co_await engine::NextFrame{};
+        if (!StageLifetime::IsCurrent(generation)) co_return;
+    }
+    ShowScore(db, Color);
+}
+
+void Board::ShowScoreWhenDone() {
+    if (ScoreShowing && !m_ItemScoreDelay && !m_PanelScoreDelay)
+        ShowScore(m_ScoreBoard, m_ScoreColor);
+}
+
+void Board::ShowScore(Board* db, ColorType Color) {
+    // Every point of a piece burst and the panel hits that ran meanwhile show as one number.
+    if (m_BrustScore > 0 && MatchMgr != nullptr) MatchMgr->ScoreTextShow(m_BrustScore, db, Color);
+    m_BrustScore = 0;
+    ScoreShowing = false;
 }

@@ -29,4 +29,14 @@ public:
     virtual int TouchMode() const { return 0; }
     // A player move: A the pressed piece, B the neighbour it was swiped onto.
     virtual void RequestSwitching(Item* /*A*/, Item* /*B*/) {}
+    // The stage is in its bonus time: timed gimmick pieces stop spawning.
+    virtual bool IsBonusTime() const = 0;
+    // A press in booster mode hands its cell to the chosen booster.
+    virtual void CashItemUse(Board& /*board*/) {}
+    // A press in fever-bomb mode offers its cell as the target.
+    virtual void SelectFeverBoomTarget(Board& /*board*/) {}
+    // In PVP play the runner reports a cell's own burst with the points collected there.
+    virtual void SendItemBurst(Board& /*board*/, int /*score*/) {}
+    // A drag may swap now: false in a PVP match while the opponent plays or touches are held.
+    virtual bool SwipeAllowed() const { return true; }
 };

@@ -2,20 +2,29 @@
 
 #include <algorithm>
 
+#include "data/Debug.h"
 #include "engine/core/GameObject.h"
 
-PlayerInputManager::PlayerInputManager() = default;
+PlayerInputManager::PlayerInputManager() {
+    s_Live.push_back(this);
+}
 
 PlayerInputManager::~PlayerInputManager() {
+    std::erase(s_Live, this);
     if (s_Instance == this) s_Instance = nullptr;
 }
 
 PlayerInputManager* PlayerInputManager::Instance() {
     if (s_Instance != nullptr) return s_Instance;
-    if (auto* found = engine::GameObject::FindObjectOfType<PlayerInputManager>()) {
-        s_Instance = found;
+    if (s_Live.size() == 1) {
+        s_Instance = s_Live.front();
         s_Instance->gameObject().SetName("PlayerInputManager");
         return s_Instance;
+    }
+    if (s_Live.size() > 1) {
+        Debug::LogError("Multiple Manager Found. Destory All.");
+        for (PlayerInputManager* manager : s_Live)
+            engine::GameObject::Destroy(&manager->gameObject());
     }
     engine::GameObject* object = engine::GameObject::Create("PlayerInputManager");
     engine::GameObject::DontDestroyOnLoad(object);

@@ -13,6 +13,7 @@ public:
     ~PlayerInputManager() override;
 
     // The one manager; made on first use (kept across scene loads) when the scene has none.
+    // Several live managers are all destroyed, with a logged error, and replaced by a new one.
     static PlayerInputManager* Instance();
     static void SendClickEvent();
 
@@ -22,6 +23,8 @@ public:
 
 private:
     static inline PlayerInputManager* s_Instance = nullptr;
+    // Every manager alive, for the look-up of Instance.
+    static inline std::vector<PlayerInputManager*> s_Live;
     std::vector<std::pair<int, std::function<void()>>> m_OnClickItem;
     int m_NextId = 1;
 };

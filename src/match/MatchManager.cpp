@@ -113,6 +113,7 @@ void MatchManager::StartGame(const Stage& stage) {
     Board::AddMgrVarClear();
     Board::SpecialPanelDestory();
     PanelSetting(*m_CSD);
+    m_ItemMgr.Init();
     m_Gravity.Reset();
     m_DropOrder = DropOrder{};
     m_DropStarts = DropPaths::DropStarts(m_ListBoard);

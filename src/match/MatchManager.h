@@ -104,6 +104,7 @@ public:
     void CellBurstDone() override;
     void ScoreTextShow(int score, Board* board, ColorType color) override;
     bool TouchOpen() const override;
+    bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
     int TouchMode() const override { return static_cast<int>(m_TouchState); }
     void RequestSwitching(Item* A, Item* B) override { Switching(A, B); }
 

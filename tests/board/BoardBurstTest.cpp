@@ -67,6 +67,55 @@ TEST_F(BoardBurstTest, NextPieceStandsInTheBurstPiecesPlaceInItsColour) {
     EXPECT_EQ(sink->items, std::vector<ItemType>{ItemType::Normal});
 }
 
+TEST_F(BoardBurstTest, MatchOfFourShowsTheBurstPointsThenTheMadePiecesCreationPoints) {
+    Fill({"G"});
+    At(0, 0)->m_NextItemType = ItemType::Line_X;
+    At(0, 0)->Brust(false, 0, true, true);
+    EXPECT_EQ(shownScores, (std::vector<int>{20, 50}));
+}
+
+TEST_F(BoardBurstTest, PointsOfAPieceAndThePanelItHitsShowAsOneNumber) {
+    At(0, 0)->GenPanel(PanelType::Wafer_floor, 2, 0, "");
+    Fill({"R"});
+    At(0, 0)->Brust(false, 0, true, true);
+    EXPECT_EQ(shownScores, (std::vector<int>{20 + 100}));
+    EXPECT_FALSE(At(0, 0)->ScoreShowing);
+    // A hit that the panel ignores shows nothing.
+    At(1, 0)->GenPanel(PanelType::Fixed_Block, 1, 0, "");
+    At(1, 0)->Brust(false, 0, true, true);
+    EXPECT_EQ(shownScores.size(), 1u);
+}
+
+TEST_F(BoardBurstTest, JamSpreadsOnlyWhereAllowedAndTheOpponentsNeverReplacesTheOwn) {
+    struct Case {
+        const char* name;
+        PanelType before;  // Default_Full: no panel
+        bool enemy;
+        PanelType after;  // top panel afterwards
+    };
+    const Case cases[] = {
+        {"own jam on a free cell", PanelType::Default_Full, false, PanelType::Jam},
+        {"own jam replaces the opponent's", PanelType::EnemyJam, false, PanelType::Jam},
+        {"opponent's jam on a free cell", PanelType::Default_Full, true, PanelType::EnemyJam},
+        {"opponent's jam leaves the own", PanelType::Jam, true, PanelType::Jam},
+        {"no jam on a fixed block", PanelType::Fixed_Block, false, PanelType::Fixed_Block},
+    };
+    int x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board* bd = At(x++, 3);
+        if (c.before != PanelType::Default_Full) bd->GenPanel(c.before, -1, 0, "");
+        sink->panels.clear();
+        bd->JamPanelCreate(0.0f, c.enemy, false);
+        ASSERT_FALSE(bd->m_ListPanel.empty());
+        EXPECT_EQ(bd->m_ListPanel.back()->m_PanelType, c.after);
+        EXPECT_EQ(bd->m_ListPanel.size(), 1u);
+        // A new jam counts for its goal once.
+        const bool made = c.after != c.before;
+        EXPECT_EQ(sink->panels, made ? std::vector<PanelType>{c.after} : std::vector<PanelType>{});
+    }
+}
+
 TEST_F(BoardBurstTest, PanelHitsFollowTheStackAndNeighbourRules) {
     struct Case {
         const char* name;

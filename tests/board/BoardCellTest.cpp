@@ -2,7 +2,9 @@
 
 #include "BoardFixture.h"
 #include "board/panels/DefaultPanel.h"
+#include "board/panels/FoodArvPanel.h"
 #include "board/panels/Panel.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -231,6 +233,85 @@ TEST_F(BoardCellTest, GenItemReplacesAndNoneChangesNothing) {
     EXPECT_EQ(second->SpriteIndex(), 3);
     At(0, 0)->ItemDestroy();
     EXPECT_FALSE(At(0, 0)->IsItemExist());
+}
+
+TEST_F(BoardCellTest, MadePieceShowsItsCreationPointsAndAFallingOneWaitsBeyondItsSource) {
+    struct Case {
+        ItemType type;
+        bool score;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {ItemType::Line_X, true, {50}},   {ItemType::Bomb, true, {80}},
+        {ItemType::Rainbow, true, {100}}, {ItemType::Normal, true, {0}},
+        {ItemType::Line_X, false, {}},
+    };
+    for (const Case& c : cases) {
+        shownScores.clear();
+        At(4, 4)->GenItem(c.type, ColorType::RED, 0, false, c.score, false);
+        EXPECT_EQ(shownScores, c.shown) << static_cast<int>(c.type);
+    }
+
+    const Item* resting = At(4, 4)->m_Item.get();
+    EXPECT_FLOAT_EQ(resting->m_Position.y, At(4, 4)->GetBoardPos().y);
+    EXPECT_FALSE(resting->m_CreateAnim);
+    EXPECT_FLOAT_EQ(resting->m_Scale, 1.0f);
+    // Falling from above (U): one cell higher, small, scaling in.
+    const Item* falling =
+        At(4, 6)->GenItem(ItemType::Normal, ColorType::RED, 0, true, false, false);
+    const engine::Vector3 home = At(4, 6)->GetBoardPos();
+    EXPECT_FLOAT_EQ(falling->m_Position.x, home.x);
+    EXPECT_FLOAT_EQ(falling->m_Position.y, home.y + 0.72f);
+    EXPECT_TRUE(falling->m_CreateAnim);
+    EXPECT_FLOAT_EQ(falling->m_Scale, 0.3f);
+}
+
+TEST_F(BoardCellTest, EdgePanelsStandOnTheExitSideTurnedToTheDropDirection) {
+    struct Case {
+        DROP_DIR dir;
+        float x, y, rotation;
+    };
+    const Case cases[] = {
+        {DROP_DIR::U, 0.0f, -0.36f, 0.0f},
+        {DROP_DIR::D, 0.0f, 0.36f, 180.0f},
+        {DROP_DIR::L, 0.36f, 0.0f, 90.0f},
+        {DROP_DIR::R, -0.36f, 0.0f, -90.0f},
+    };
+    for (const Case& c : cases) {
+        stage.DropDirs[40] = {c.dir};
+        Board::SpecialPanelDestory();
+        At(4, 4)->Init(4, 4, stage);
+        At(4, 4)->GenSpecialPanel(PanelType::FoodArrive, 1, 0, "");
+        ASSERT_NE(At(4, 4)->m_FoodArrive, nullptr);
+        const Panel& panel = *At(4, 4)->m_FoodArrive;
+        EXPECT_FLOAT_EQ(panel.m_LocalPosition.x, c.x) << static_cast<int>(c.dir);
+        EXPECT_FLOAT_EQ(panel.m_LocalPosition.y, c.y) << static_cast<int>(c.dir);
+        EXPECT_FLOAT_EQ(panel.m_LocalPosition.z, Panel::Depth(PanelType::FoodArrive));
+        EXPECT_FLOAT_EQ(panel.m_LocalRotation, c.rotation) << static_cast<int>(c.dir);
+    }
+}
+
+TEST_F(BoardCellTest, FoodArrivalPanelSquashesOnceWhenFoodArrives) {
+    At(2, 8)->GenSpecialPanel(PanelType::FoodArrive, 1, 0, "");
+    FoodArvPanel& panel = *At(2, 8)->m_FoodArrive;
+    struct Sample {
+        float at, x, y;
+    };
+    EXPECT_FLOAT_EQ(panel.ArvScale(0.0f).y, 1.0f) << "at rest before any food";
+    panel.ArvAnim();
+    const float start = engine::Time::time();
+    const Sample samples[] = {
+        {0.2f, 1.2f, 0.7f}, {0.4f, 1.2f, 0.7f}, {0.8f, 0.9f, 1.1f},
+        {0.9f, 1.0f, 1.0f}, {5.0f, 1.0f, 1.0f},
+    };
+    for (const Sample& s : samples) {
+        const engine::Vector2 scale = panel.ArvScale(start + s.at);
+        EXPECT_NEAR(scale.x, s.x, 1e-4f) << s.at;
+        EXPECT_NEAR(scale.y, s.y, 1e-4f) << s.at;
+    }
+    const engine::Vector2 squashing = panel.ArvScale(start + 0.1f);
+    EXPECT_GT(squashing.x, 1.0f);
+    EXPECT_LT(squashing.y, 1.0f);
 }
 
 TEST_F(BoardCellTest, InitClearsPiecesPanelsAndFlags) {

@@ -31,6 +31,10 @@ public:
     const std::vector<ColorType>& AppearColor() const override { return appear; }
     int CrazyColorProb() const override { return crazyProb; }
     int ComboCount() const override { return combo; }
+    bool IsBonusTime() const override { return bonusTime; }
+    void ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) override {
+        shownScores.push_back(score);
+    }
 
     // Rows from the top; missing rows and columns stay empty.
     void Fill(const std::vector<std::string>& rows) {
@@ -45,6 +49,9 @@ public:
                                   ColorType::BLUE, ColorType::PURPLE, ColorType::ORANGE};
     int crazyProb = 0;
     int combo = 1;
+    bool bonusTime = false;
+    // Every number the cells showed, in order.
+    std::vector<int> shownScores;
     ItemManager items;
     PanelManager panels;
     Stage stage;

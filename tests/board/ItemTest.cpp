@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "board/items/DonutItem.h"
 #include "board/items/FoodItem.h"
 #include "board/items/NormalItem.h"
+#include "board/items/RainbowItem.h"
+#include "board/ports/IAbilityRunner.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -209,6 +212,58 @@ TEST_F(ItemTest, LiveCountsFollowPiecesOnTheBoard) {
     At(2, 0)->ItemDestroy();
     EXPECT_EQ(DonutItem::m_Count, donuts + 1);
     EXPECT_EQ(FoodItem::m_Count, food);
+}
+
+}  // namespace
+
+namespace {
+
+// Holds every ability it is handed until the test completes it.
+class HeldAbility : public IAbilityRunner {
+public:
+    void RunAbility(Board& /*board*/, Item& /*item*/, ItemAction complete) override {
+        held.push_back(std::move(complete));
+    }
+    void RunCombine(Board& /*board*/, Item& /*item*/, ItemType /*partner*/,
+                    ItemAction complete) override {
+        held.push_back(std::move(complete));
+    }
+    std::vector<ItemAction> held;
+};
+
+class RainbowTest : public ::testing::Test, public BoardFixture {
+protected:
+    void SetUp() override { IAbilityRunner::Set(runner); }
+    void TearDown() override { IAbilityRunner::Set(nullptr); }
+    std::shared_ptr<HeldAbility> runner = std::make_shared<HeldAbility>();
+};
+
+TEST_F(RainbowTest, BurstKeepsTheCellClosedAndTheLookChargedUntilThePieceIsTakenAway) {
+    auto* rainbow = static_cast<RainbowItem*>(
+        At(3, 3)->GenItem(ItemType::Rainbow, ColorType::None, 0, false, false, false));
+    EXPECT_EQ(rainbow->AnimationState(), "idle");
+    EXPECT_EQ(rainbow->SpinSpeed(), rainbow->RotateSpeed);
+    At(3, 3)->Brust(false, 0, true, true);
+    ASSERT_EQ(runner->held.size(), 1u);
+    EXPECT_TRUE(At(3, 3)->m_DropAnim);
+    EXPECT_FALSE(At(3, 3)->IsNowItemDrop());
+    EXPECT_EQ(rainbow->AnimationState(), "rainbow item");
+    EXPECT_TRUE(rainbow->AnimationPlaying());
+    EXPECT_EQ(rainbow->SpinSpeed(), rainbow->BrustRotateSpeed);
+    runner->held.front()();
+    EXPECT_FALSE(At(3, 3)->m_DropAnim);
+    EXPECT_EQ(At(3, 3)->m_Item, nullptr);
+}
+
+TEST_F(RainbowTest, ThunderShowsTheChargedSprite) {
+    auto* rainbow = static_cast<RainbowItem*>(
+        At(3, 3)->GenItem(ItemType::Rainbow, ColorType::None, 0, false, false, false));
+    EXPECT_EQ(rainbow->SpriteIndex(), 0);
+    rainbow->SetThunder();
+    EXPECT_EQ(rainbow->SpriteIndex(), 1);
+    EXPECT_EQ(rainbow->SpinSpeed(), rainbow->BrustRotateSpeed);
+    rainbow->offBrustEffect();
+    EXPECT_FALSE(rainbow->AnimationPlaying());
 }
 
 }  // namespace

@@ -117,6 +117,26 @@ TEST_F(StageRunnerTest, StageStartResetsPerMatchStatics) {
     EXPECT_FALSE(Item::SwitchStart);
 }
 
+TEST_F(StageRunnerTest, NewStageRestartsTheSpiralDonutAndTimeBombPacing) {
+    ItemManager& items = mgr.m_ItemMgr;
+    items.Spiral_Interval = items.Spiral_SpawnCnt = 3;
+    items.Donut_Interval = items.Donut_SpawnCnt = 3;
+    items.TimeBomb_Interval = items.TimeBomb_SpawnCnt = 3;
+    items.Mystery_Interval = items.Key_Interval = items.Chameleon_Interval = 3;
+    items.Spiral_Create = true;
+    mgr.StartGame(TestStages::EmptyFloor());
+    for (int value : {items.Spiral_Interval, items.Spiral_SpawnCnt, items.Donut_Interval,
+                      items.Donut_SpawnCnt, items.TimeBomb_Interval, items.TimeBomb_SpawnCnt}) {
+        EXPECT_EQ(value, 0);
+    }
+    // The other kinds and the create flags carry over from stage to stage.
+    EXPECT_EQ(items.Mystery_Interval, 3);
+    EXPECT_EQ(items.Key_Interval, 3);
+    EXPECT_EQ(items.Chameleon_Interval, 3);
+    EXPECT_TRUE(items.Spiral_Create);
+    EXPECT_TRUE(items.m_SpawnTables.IsLoaded());
+}
+
 }  // namespace
 
 namespace {

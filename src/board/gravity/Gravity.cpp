@@ -9,13 +9,14 @@
 #include "board/items/ItemManager.h"
 #include "data/Debug.h"
 #include "engine/base/Random.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
 constexpr float kCell = MatchDefine::BoardWidth;
-// The spawn scale-in (0.3 to 1) that a new piece waits out before it falls.
-constexpr float kScaleInTime = 0.13f;
-constexpr float kScaleInFrom = 0.3f;
+// The spawn scale-in that a new piece waits out before it falls.
+constexpr float kScaleInTime = ItemDrop::SpawnScaleTime;
+constexpr float kScaleInFrom = ItemDrop::SpawnScale;
 constexpr float kWarpDepth = 0.02f;
 // Beyond this distance a piece is moving the wrong way; it is snapped onto its cell.
 constexpr float kLostDistance = 10.0f;
@@ -203,7 +204,14 @@ bool Gravity::ReferenceTest(const Board* r, int depth) {
     if (!IsHole(*r) && (!r->IsCondItemDrop() || r->m_ItemBrusting)) return true;
     if (r->IsNowItemEmpty()) return false;
     if (r->m_IsWarpInBoard) return CheckLastDrop(*r, depth);
+    // A piece ahead that is still on its way leaves room behind it, so the piece arriving
+    // behind it falls on rather than landing on every cell it passes.
+    if (r->IsItemExist()) return !MovesOn(*r, depth);
     return true;
+}
+
+bool Gravity::MovesOn(const Board& r, int depth) {
+    return (r.m_DropAnim || r.IsNowItemDrop()) && !CheckLastDrop(r, depth);
 }
 
 bool Gravity::SpawnFromTop(Board& c) {
@@ -300,7 +308,7 @@ void Gravity::ItemDropAnim(Board& c, const engine::Vector3& from, bool create, b
     fall->drop_Dir = c.Drop_Dir();
     fall->create = create;
     fall->side = side;
-    fall->scaleIn = create ? kScaleInTime : 0.0f;
+    fall->scaleIn = create && item->m_CreateAnim ? kScaleInTime : 0.0f;
     m_Falls.push_back(std::move(fall));
 }
 
@@ -348,6 +356,8 @@ bool Gravity::Advance(Fall& fall, float dt) {
     if (fall.scaleIn > 0.0f) {
         fall.scaleIn -= dt;
         if (fall.scaleIn > 0.0f) return true;
+        fall.item->m_CreateAnim = false;
+        fall.item->m_Scale = 1.0f;
     }
     Motion& motion = m_Motion[fall.item];
     if (!fall.started) Begin(fall, motion);
@@ -381,15 +391,18 @@ void Gravity::Arrive(Fall& fall, Motion& motion) {
     m_PassOwed = true;
     if (CheckLastDrop(bd)) {
         motion.drop.Init();
+        if (SoundManager* sound = SoundManager::Find()) sound->PlayEffect("drop", false, 1.0f);
         if (OnLanded) OnLanded(bd);
     } else if (fall.side) {
         motion.drop.Init_Side();
     } else {
         motion.drop.FirstBoardDrop = false;
         if (motion.drop.CreateDrop) {
+            // A new piece slows down behind a piece that stays, not behind one still falling.
             const std::vector<Board*> refs = bd.GravityReference();
-            if (std::any_of(refs.begin(), refs.end(),
-                            [](const Board* r) { return r->IsItemExist(); })) {
+            if (std::any_of(refs.begin(), refs.end(), [this](const Board* r) {
+                    return r->IsItemExist() && !MovesOn(*r, 0);
+                })) {
                 motion.drop.Init();
             }
         }

@@ -62,7 +62,7 @@ public:
     // Every moving piece, those leaving through a warp (on no cell) included.
     void ForEachFalling(const std::function<void(const Item&, const FallView&)>& fn) const;
 
-    // Called when a piece lands on its final cell (the scene plays "drop").
+    // Called when a piece lands on its final cell, after its "drop" sound.
     std::function<void(Board&)> OnLanded;
 
     PieceSpawner& Spawner() { return m_Spawner; }
@@ -119,6 +119,8 @@ private:
     void ItemDropMove(Board& c, Board& drop, bool side);
     void ItemDropAnim(Board& c, const engine::Vector3& from, bool create, bool side);
     bool ReferenceTest(const Board* r, int depth);
+    // The piece on `r` is falling or free to fall and a cell that `r` feeds waits for it.
+    bool MovesOn(const Board& r, int depth);
     bool CheckLastDrop(const Board& b, int depth);
     void LogCycle(const Board& at);
 

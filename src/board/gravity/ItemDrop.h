@@ -10,6 +10,9 @@ public:
     static constexpr float C_StartSpeed = 8.8f;
     static constexpr float E_StartSpeed = 0.5f;
     static constexpr float MaxSpeed = 20.0f;
+    // A spawned piece grows from this scale to 1 over SpawnScaleTime before it falls.
+    static constexpr float SpawnScale = 0.3f;
+    static constexpr float SpawnScaleTime = 0.13f;
 
     float C_Speed = C_StartSpeed;
     float E_Speed = E_StartSpeed;

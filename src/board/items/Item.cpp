@@ -193,7 +193,9 @@ int Item::ComboCount() const {
 namespace {
 
 constexpr int kTouchSwitching = 0;
+constexpr int kTouchCashItemUse = 1;
 constexpr int kTouchJellyMonDrop = 2;
+constexpr int kTouchFeverBoom = 3;
 
 bool TouchOpen(const Board* board) {
     return board != nullptr && board->MatchMgr != nullptr && board->MatchMgr->TouchOpen();
@@ -209,14 +211,18 @@ void Item::OnPress() {
         Swap_A = this;
         SwitchingTouch = false;
         SwitchStart = true;
+    } else if (mode == kTouchCashItemUse) {
+        m_Board->MatchMgr->CashItemUse(*m_Board);
     } else if (mode == kTouchJellyMonDrop) {
         Swap_A = this;
         SwitchingTouch = false;
+    } else if (mode == kTouchFeverBoom) {
+        m_Board->MatchMgr->SelectFeverBoomTarget(*m_Board);
     }
 }
 
 void Item::OnEnter() {
-    if (!TouchOpen(m_Board)) return;
+    if (!TouchOpen(m_Board) || !m_Board->MatchMgr->SwipeAllowed()) return;
     const int mode = m_Board->MatchMgr->TouchMode();
     if (mode == kTouchSwitching) {
         if (!SwitchStart || Swap_A == nullptr || Swap_A == this || !Swap_A->CheackNeighbor(this)) {

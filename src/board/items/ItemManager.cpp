@@ -24,6 +24,7 @@
 #include "board/items/RainbowItem.h"
 #include "board/items/SpiralItem.h"
 #include "board/items/TimeBombItem.h"
+#include "board/spawn/SpawnGates.h"
 #include "data/Debug.h"
 #include "engine/io/Resources.h"
 
@@ -160,4 +161,9 @@ void ItemManager::AdvanceSpawnPacing() {
     AdvanceOne(Mystery_Create, Mystery_SpawnCnt, Mystery_Interval);
     AdvanceOne(Chameleon_Create, Chameleon_SpawnCnt, Chameleon_Interval);
     AdvanceOne(Key_Create, Key_SpawnCnt, Key_Interval);
+}
+
+void ItemManager::Init() {
+    SpawnGates(*this).Init();
+    m_SpawnTables.Init();
 }

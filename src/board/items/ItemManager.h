@@ -6,6 +6,7 @@
 
 #include "board/items/Item.h"
 #include "board/items/ItemObj.h"
+#include "board/spawn/SpawnTables.h"
 
 // Piece templates by kind and the spawn pacing of the gimmick pieces.
 class ItemManager {
@@ -48,6 +49,11 @@ public:
 
     // Advances the pacing of every gimmick kind after an accepted move.
     void AdvanceSpawnPacing();
+
+    // Stage start: the spiral, donut and time-bomb pacing start again at 0 (the other kinds
+    // carry over); the weight tables are loaded the first time.
+    void Init();
+    SpawnTables m_SpawnTables;
 
 private:
     std::map<ItemType, ItemObj> m_Templates;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/SoundManager.h"
+
 int NormalItem::GetDestoryScore(bool combo) {
     if (!m_BrustScore) return 0;
     if (combo) return DestoryScore * ComboCount();
@@ -18,6 +20,9 @@ void NormalItem::Brust(ItemAction Complete) {
         } else {
             m_LastEffectScale = 1.0f;
         }
+    }
+    if (m_BrustSound) {
+        if (SoundManager* sound = SoundManager::Find()) sound->PlayEffect("combo1", false, 1.0f);
     }
     if (Complete) Complete();
 }

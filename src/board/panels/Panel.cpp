@@ -1,5 +1,7 @@
 #include "board/panels/Panel.h"
 
+#include "board/Board.h"
+#include "board/IMatchContext.h"
 #include "board/panels/PanelObj.h"
 #include "board/ports/IMissionSink.h"
 
@@ -46,6 +48,13 @@ void Panel::SetSprite(int def) {
 }
 
 void Panel::AddAction() {}
+
+void Panel::OnPress() {
+    constexpr int kTouchCashItemUse = 1;
+    if (m_Board == nullptr || m_Board->MatchMgr == nullptr) return;
+    IMatchContext& mgr = *m_Board->MatchMgr;
+    if (mgr.TouchOpen() && mgr.TouchMode() == kTouchCashItemUse) mgr.CashItemUse(*m_Board);
+}
 
 float Panel::Depth(PanelType type) {
     const auto value = static_cast<float>(static_cast<int>(type));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/enums/PanelType.h"
+#include "engine/base/Math.h"
 
 class Board;
 class Panel;
@@ -39,6 +40,9 @@ public:
     int Defence = 1;
     int Value = 0;
     float PanelDestoryTime = 0.25f;
+    // Where an edge panel stands relative to its cell's centre, and its turn in degrees.
+    engine::Vector3 m_LocalPosition{};
+    float m_LocalRotation = 0.0f;
 
     void ApplyTemplate(const PanelObj& obj);
 
@@ -48,6 +52,9 @@ public:
     virtual void MissionApply();
     virtual void SetSprite(int def);
     virtual void AddAction();
+
+    // A press on the panel's cell while a booster is chosen uses the booster there.
+    void OnPress();
 
     void SetVisible(bool visible) { m_Visible = visible; }
     bool IsVisible() const { return m_Visible; }

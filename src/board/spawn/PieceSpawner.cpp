@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/IMatchContext.h"
 #include "board/items/Item.h"
 #include "board/items/ItemManager.h"
 #include "board/panels/Panel.h"
@@ -26,6 +27,10 @@ void AnimateSpawner(Board& top, PanelType type) {
 }
 
 }  // namespace
+
+bool PieceSpawner::BonusTime(const Board& c) {
+    return c.MatchMgr != nullptr && c.MatchMgr->IsBonusTime();
+}
 
 bool PieceSpawner::SpawnFood(Board& c, bool istop) {
     IFoodSpawner* food = IFoodSpawner::Get();
@@ -58,7 +63,7 @@ Item* PieceSpawner::TopSpawnItem(Board& c) {
     if (SpawnFood(c, true)) return c.m_Item.get();
 
     SpawnGates gates(m_Mgr);
-    const bool bonus = BonusTime();
+    const bool bonus = BonusTime(c);
     if (gates.IsCreateSpiral(c, true)) return Place(c, ItemType::Spiral, ColorType::None);
     if (gates.IsCreateDonut(c)) return Place(c, ItemType::Donut, ColorType::None);
     if (gates.IsCreateTimeBomb(c, true, bonus)) return Place(c, ItemType::TimeBomb, ColorType::Rnd);
@@ -72,7 +77,7 @@ Item* PieceSpawner::CreatorSpawnItem(Board& c, Board& top) {
     if (top.m_IsCreatorEmpty) return TopSpawnItem(c);
 
     SpawnGates gates(m_Mgr);
-    const bool bonus = BonusTime();
+    const bool bonus = BonusTime(c);
     auto spiral = [&] { return gates.IsCreateSpiral(c, false); };
     auto timeBomb = [&] { return gates.IsCreateTimeBomb(c, false, bonus); };
     auto key = [&] { return gates.IsCreateKey(c, false, bonus); };

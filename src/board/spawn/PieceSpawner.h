@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class Board;
 class Item;
 class ItemManager;
@@ -14,10 +12,6 @@ class PieceSpawner {
 public:
     explicit PieceSpawner(ItemManager& mgr) : m_Mgr(mgr) {}
 
-    // Answers whether the stage is in its bonus time (time bombs, mystery, chameleon and
-    // key pieces stop coming then). Unset: never.
-    std::function<bool()> IsBonusTime;
-
     // A piece for `c` from beyond its source edge; none when the spawn line is off.
     Item* TopSpawnItem(Board& c);
     // A piece for `c` from the spawner panel of its source cell `top` (not for warps);
@@ -27,7 +21,8 @@ public:
     Item* CreatorSpawnItem_Side(Board& c, Board& side);
 
 private:
-    bool BonusTime() const { return IsBonusTime && IsBonusTime(); }
+    // Time bombs, mystery, chameleon and key pieces stop coming in the stage's bonus time.
+    static bool BonusTime(const Board& c);
     // True when a food piece now stands on `c`, whatever the food rules answered.
     bool SpawnFood(Board& c, bool istop);
 

@@ -161,6 +161,10 @@ float BoardView::FitScale(const engine::SpriteRenderer& sprite, float units) {
 void BoardView::Sync(Cell& cell) {
     const Board& bd = *cell.board;
     const float cellSize = MatchDefine::BoardWidth;
+    // A cell being pointed at stands out in front, larger.
+    const engine::Vector3 rest = bd.GetBoardPos();
+    cell.object->transform().SetLocalPosition({rest.x, rest.y, rest.z + bd.m_HighlightDepth});
+    cell.object->transform().SetLocalScale({bd.m_HighlightScale, bd.m_HighlightScale, 1});
 
     const std::string floor = FloorSpriteName(bd);
     cell.floor->SetEnabled(!floor.empty());

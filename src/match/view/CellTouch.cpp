@@ -2,10 +2,15 @@
 
 #include "board/Board.h"
 #include "board/items/Item.h"
+#include "board/panels/Panel.h"
 
 void CellTouch::OnPointerDown(const engine::PointerEvent& /*event*/) {
     m_Pressed = m_Board != nullptr ? m_Board->m_Item.get() : nullptr;
-    if (m_Pressed != nullptr) m_Pressed->OnPress();
+    if (m_Pressed != nullptr) {
+        m_Pressed->OnPress();
+    } else if (m_Board != nullptr && !m_Board->m_ListPanel.empty()) {
+        m_Board->m_ListPanel.back()->OnPress();
+    }
 }
 
 void CellTouch::OnPointerEnter(const engine::PointerEvent& event) {

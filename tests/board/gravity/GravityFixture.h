@@ -42,6 +42,7 @@ public:
     const std::vector<ColorType>& AppearColor() const override { return appear; }
     int CrazyColorProb() const override { return 0; }
     int ComboCount() const override { return 1; }
+    bool IsBonusTime() const override { return bonusTime; }
 
     Board* At(int x, int y) const { return grid.GetBoard(x, y); }
     static int Cell(int x, int y) { return x + 9 * y; }
@@ -110,6 +111,7 @@ public:
     Stage stage;
     BoardGrid grid;
     Gravity gravity;
+    bool bonusTime = false;
     std::vector<std::string> errors;
     std::vector<Board*> landed;
     int listener = 0;

@@ -157,6 +157,14 @@ TEST_F(GravityTest, WarpCarriesPiecesIntoAnotherColumnOncePerCascade) {
     EXPECT_FALSE(AnyDropAnim());
     EXPECT_FALSE(gravity.AnyMoving());
     EXPECT_TRUE(errors.empty());
+
+    // Once the board is still every piece may pass the warps again, so one held at the
+    // warp-in cell can leave it.
+    At(2, 8)->m_Item->m_WarpPassCount = 1;
+    ASSERT_FALSE(At(2, 8)->IsNowItemDrop());
+    Board::WarpPassCountReset(grid.Cells());
+    EXPECT_TRUE(At(2, 8)->IsNowItemDrop());
+    for (const Board* bd : grid.Cells()) EXPECT_EQ(bd->m_Item->m_WarpPassCount, 0) << bd->Index();
 }
 
 TEST_F(GravityTest, LoopingDropDirectionsEndWithOneLoggedError) {

@@ -10,6 +10,7 @@
 #include "board/spawn/PieceSpawner.h"
 #include "board/spawn/SpawnGates.h"
 #include "board/spawn/SpawnTables.h"
+#include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 
 namespace {
@@ -170,6 +171,20 @@ TEST_F(SpawnTest, TutorialSeedsComeFirstInOrder) {
     EXPECT_EQ(next->m_ItemType, ItemType::Spiral) << "the open spiral gate is asked again";
 }
 
+TEST_F(SpawnTest, TopSpawnAsksTheStageForItsBonusTime) {
+    stage.Spiral_MaxExist = 0;
+    OpenGate(GateKind::TimeBomb);
+    Build();
+    bonusTime = true;
+    Item* inBonus = spawner.TopSpawnItem(*At(3, 0));
+    ASSERT_NE(inBonus, nullptr);
+    EXPECT_EQ(inBonus->m_ItemType, ItemType::Normal);
+    bonusTime = false;
+    Item* afterBonus = spawner.TopSpawnItem(*At(3, 0));
+    ASSERT_NE(afterBonus, nullptr);
+    EXPECT_EQ(afterBonus->m_ItemType, ItemType::TimeBomb);
+}
+
 TEST_F(SpawnTest, TopSpawnHonoursTheSpawnLine) {
     stage.defaultSpawnLine[6] = false;
     EXPECT_EQ(spawner.TopSpawnItem(*At(6, 0)), nullptr);
@@ -243,7 +258,11 @@ TEST_F(SpawnTest, SpawnerPanelsMakeTheirKindOrAPlainPiece) {
         EXPECT_EQ(made->m_ItemType, c.expected);
         auto* creator = dynamic_cast<CreatorPanel*>(At(4, 3)->GetPanel(c.panel));
         ASSERT_NE(creator, nullptr);
-        EXPECT_EQ(creator->m_HandleTurns, 1);
+        // The handle turns once, back to rest after half a second.
+        const float now = engine::Time::time();
+        EXPECT_LT(creator->HandleRotation(now + 0.25f), -300.0f);
+        EXPECT_GT(creator->HandleRotation(now + 0.25f), -360.0f);
+        EXPECT_EQ(creator->HandleRotation(now + 0.5f), 0.0f);
     }
     EXPECT_EQ(spawner.CreatorSpawnItem(*At(1, 4), *At(1, 3)), nullptr);
 }

@@ -1,0 +1,7 @@
+#include "board/panels/EnemyJamPanel.h"
+
+#include "board/panels/JamSpread.h"
+
+void EnemyJamPanel::Create(bool withoutEffect) {
+    JamSpread(*this, withoutEffect);
+}

@@ -1,0 +1,7 @@
+#include "board/panels/JamPanel.h"
+
+#include "board/panels/JamSpread.h"
+
+void JamPanel::Create(bool withoutEffect) {
+    JamSpread(*this, withoutEffect);
+}

@@ -12,24 +12,39 @@ endif()
 
 set(PELORIN_RESOURCE_DIR "${CMAKE_SOURCE_DIR}/resources")
 
+include(GoogleTest)
+
 # Environment every test runs in: headless SDL, sanitizer settings, the repository's
-# resources and a data folder of its own.
+# resources and a data folder of its own, named `data_name`.
+function(pelorin_test_environment_list out_var data_name)
+  set(${out_var}
+    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;PELORIN_RESOURCE_DIR=${PELORIN_RESOURCE_DIR};PELORIN_DATA_DIR=${CMAKE_BINARY_DIR}/test-data/${data_name};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    PARENT_SCOPE)
+endfunction()
+
 function(pelorin_test_environment test_name)
-  set(data_dir "${CMAKE_BINARY_DIR}/test-data/${test_name}")
-  set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;PELORIN_RESOURCE_DIR=${PELORIN_RESOURCE_DIR};PELORIN_DATA_DIR=${data_dir};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  pelorin_test_environment_list(environment ${test_name})
+  set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # pelorin_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest binary, registered with CTest under its own name.
+# One GoogleTest binary; each of its test cases is a CTest test of its own, run in its own
+# process with a data folder of its own (tests/support/TestDataFolder.cpp).
 function(pelorin_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestDataFolder.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # Log capture and temporary folders shared by every test binary.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-  add_test(NAME ${name} COMMAND ${name})
-  pelorin_test_environment(${name})
+  gtest_discover_tests(${name} TEST_LIST ${name}_cases NO_PRETTY_VALUES)
+  # Set apart from the discovery: its PROPERTIES argument cannot carry a list.
+  pelorin_test_environment_list(environment ${name})
+  set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${environment_file}"
+    "if(DEFINED ${name}_cases)\n"
+    "  set_tests_properties(\${${name}_cases} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
 
 # pelorin_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -16,7 +16,6 @@ void AdManager::Init() {
 }
 
 void AdManager::ShowBanner(int position) {
-    ++bannerShowCount;
     Debug::Log("[AdManager] ShowBanner " + std::to_string(position));
 }
 

@@ -6,7 +6,7 @@
 
 // The advert facade. The local back end has no advert network: nothing is ever loaded, so
 // every kind reports not ready and interstitials are never shown; banner requests are
-// counted and logged.
+// logged.
 class AdManager {
 public:
     static AdManager& Instance();
@@ -20,5 +20,4 @@ public:
     static bool FullAd_Show(const std::function<void()>& onComplete);
 
     bool isInit = false;
-    int bannerShowCount = 0;
 };

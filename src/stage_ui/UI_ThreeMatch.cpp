@@ -138,12 +138,10 @@ void UI_ThreeMatch::Build() {
 }
 
 void UI_ThreeMatch::StartUI() {
-    ++startCount;
     if (ThreeMatch_Obj != nullptr) ThreeMatch_Obj->SetActive(true);
 }
 
 void UI_ThreeMatch::EndUI() {
-    ++endCount;
     if (ThreeMatch_Obj != nullptr) ThreeMatch_Obj->SetActive(false);
 }
 

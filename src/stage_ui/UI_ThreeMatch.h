@@ -62,10 +62,6 @@ public:
     // Where a board cell shows on the HUD's flight layer: a goal flight starts there.
     engine::Vector2 CellToHud(GoalFlightSource cell) const;
 
-    // How often the screen was started and ended.
-    int startCount = 0;
-    int endCount = 0;
-
     engine::GameObject* ThreeMatch_Obj = nullptr;
     engine::UILabel* Stage = nullptr;
     engine::UILabel* MoveLabel = nullptr;

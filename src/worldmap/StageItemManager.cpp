@@ -8,7 +8,6 @@ StageItemManager& StageItemManager::Instance() {
 }
 
 void StageItemManager::Init() {
-    ++initCount;
     if (GameManager::Instance == nullptr) return;
     CurrentStage = GameManager::Instance->m_GameData.CurrentStage;
     TotalnowStage = CurrentStage;

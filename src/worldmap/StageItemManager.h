@@ -9,10 +9,7 @@ public:
     int TotalnowStage = 0;
     int nowplaystage = 0;
     bool nextplaychk = false;
-    int initCount = 0;
-    int checkOnMoveCount = 0;
 
     // Takes the furthest opened stage from the save data.
     void Init();
-    void CheckOnMove() { ++checkOnMoveCount; }
 };

@@ -2,15 +2,12 @@
 
 #include "shell/UI_Base.h"
 
-// Root screen of the world map; counts how often it was started and ended.
+// Root screen of the world map.
 class UI_WorldMap : public UI_Base {
 public:
-    int startCount = 0;
-    int endCount = 0;
-
     UI_WorldMap() { m_GameState = GAMESTATE::WorldMap; }
-    void StartUI() override { ++startCount; }
-    void EndUI() override { ++endCount; }
+    void StartUI() override {}
+    void EndUI() override {}
 };
 
 // Root screen of the food-truck car port.

@@ -25,7 +25,8 @@ public:
     int TotalnowStage() override { return StageItemManager::Instance().TotalnowStage; }
     void SetNowPlayStage(int stage) override { StageItemManager::Instance().nowplaystage = stage; }
     void SetNextPlayChk(bool value) override { StageItemManager::Instance().nextplaychk = value; }
-    void CheckOnMove() override { StageItemManager::Instance().CheckOnMove(); }
+    // The placeholder stage grid does not scroll: there are no cells to re-check.
+    void CheckOnMove() override {}
 };
 
 // Stage cells shown until the scrolling stage list exists.

@@ -170,7 +170,7 @@ std::vector<std::string> Faults(const Stage& stage) {
 }
 
 std::filesystem::path TestStageRoot() {
-    return std::filesystem::path(__FILE__).parent_path() / "stages";
+    return PELORIN_TEST_STAGE_DIR;
 }
 
 TEST(ShippedStagesTest, EveryShippedStageLoadsAndIsPlayable) {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "LogCapture.h"
 #include "ServicesTestSupport.h"
 #include "pvp/PVP_Manager.h"
-#include "services/AdManager.h"
 #include "services/GPGS_Manager.h"
 
 namespace {
@@ -50,11 +50,15 @@ TEST_F(GamesServiceTest, ABrokenStoreIsSetAsideNotOverwritten) {
 }
 
 TEST_F(GamesServiceTest, AchievementProgressShowsTheBannerOutsidePvpOnly) {
+    test_support::LogCapture log;
+    const auto banners = [&log] {
+        return log.Count(engine::LogLevel::Info, "[AdManager] ShowBanner");
+    };
     GPGS_Manager::Instance().ReportProgress("ach_combo_1", 100);
-    EXPECT_EQ(AdManager::Instance().bannerShowCount, 1);
+    EXPECT_EQ(banners(), 1);
     PVP_Manager::Instance()->isPlayingPVP = true;
     GPGS_Manager::Instance().ReportProgress("ach_combo_2", 100);
-    EXPECT_EQ(AdManager::Instance().bannerShowCount, 1);
+    EXPECT_EQ(banners(), 1);
 }
 
 TEST_F(GamesServiceTest, SignInStartsTheServiceOnceAndMarksThePlayer) {

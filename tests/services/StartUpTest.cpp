@@ -94,7 +94,8 @@ TEST_P(StartUpTest, TheRootsCallsReachTheServices) {
     if (c.firstPlay) {
         EXPECT_EQ(root.GetGameState(), GAMESTATE::ThreeMatch);
         ASSERT_NE(UI_ThreeMatch::Instance, nullptr);
-        EXPECT_EQ(UI_ThreeMatch::Instance->startCount, 1);
+        // The stage HUD is the screen on show.
+        EXPECT_TRUE(UI_ThreeMatch::Instance->ThreeMatch_Obj->activeInHierarchy());
         EXPECT_EQ(TableDataManager::Instance()->currentLanguage,
                   korean ? TableDataManager::Language::KO : TableDataManager::Language::EN);
         for (const char* key : {"AddFreeDate", "MissionDay", "SuperSaleDay"}) {
@@ -102,6 +103,8 @@ TEST_P(StartUpTest, TheRootsCallsReachTheServices) {
         }
     } else {
         EXPECT_EQ(root.GetGameState(), GAMESTATE::WorldMap);
+        ASSERT_NE(UI_ThreeMatch::Instance, nullptr);
+        EXPECT_FALSE(UI_ThreeMatch::Instance->ThreeMatch_Obj->activeInHierarchy());
     }
 }
 

@@ -98,8 +98,8 @@ TEST_F(StageButtonTest, TapStartsAnOpenedStageOnly) {
     GameManager& root = BootToWorldMap();
     ASSERT_EQ(root.GetGameState(), GAMESTATE::WorldMap);
     StageItemManager& stages = StageItemManager::Instance();
+    // The start-up read the furthest opened stage from the save data.
     ASSERT_EQ(stages.TotalnowStage, kFurthestIndex);
-    EXPECT_EQ(stages.initCount, 1);  // the start-up reads the progress once
 
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.button);

@@ -87,6 +87,7 @@ protected:
         Port<WorldMapPort>::Set(nullptr);
         Port<MatchPort>::Set(nullptr);
         Port<PlatformPort>::Set(nullptr);
+        Port<TimerPort>::Set(nullptr);
         EngineTest::TearDown();
     }
 
@@ -211,7 +212,6 @@ TEST_F(GameManagerTest, TheSuperSaleDrawIsReadBackOnTheNextStart) {
     GameData next;
     next.LoadData_PlayerPrefs(false);
     EXPECT_TRUE(next.BeforeSuperSale);
-    Port<TimerPort>::Set(nullptr);
 }
 
 struct LanguageCase {

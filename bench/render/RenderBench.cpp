@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/DemoFrame.h"
+#include "board/view/BoardArt.h"
+#include "demo/DemoFrame.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
@@ -23,7 +24,8 @@ void BM_DemoFrame(benchmark::State& state) {
     }
     engine::TextRenderer text(*renderer, *fonts);
     engine::SpriteLibrary sprites(*renderer, &text);
-    engine::DemoFrame frame(*renderer, sprites, text);
+    BoardArt::Register(sprites.placeholderArt());
+    demo::DemoFrame frame(*renderer, sprites, text);
     frame.Draw();
     renderer->Present();
     float time = 0;

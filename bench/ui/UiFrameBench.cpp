@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "board/view/BoardArt.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -116,6 +117,7 @@ void BM_DrawStageFrame(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
+    BoardArt::Register(graphics->sprites().placeholderArt());
     BuildBoard();
     GameObject* root = UITools::CreateRoot();
     BuildHud(*root);

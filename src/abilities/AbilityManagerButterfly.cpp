@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
@@ -8,6 +9,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "data/enums/KindGoals.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -260,46 +262,9 @@ void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Boar
                 take =
                     PieceIs(*bd, ItemType::Normal) && static_cast<int>(bd->m_Item->m_Color) == kind;
                 break;
-            case MissionKind::Donut:
-                take = PieceIs(*bd, ItemType::Donut);
-                break;
-            case MissionKind::Spiral:
-                take = PieceIs(*bd, ItemType::Spiral);
-                break;
+            // The key opens the bottle: the goal is reached through the key pieces.
             case MissionKind::Bottle:
                 take = PieceIs(*bd, ItemType::Key);
-                break;
-            case MissionKind::TimeBomb:
-                take = PieceIs(*bd, ItemType::TimeBomb);
-                break;
-            case MissionKind::Bear:
-                take = PieceIs(*bd, ItemType::JellyBear);
-                break;
-            case MissionKind::Bread:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::Bread_Block) != nullptr;
-                break;
-            case MissionKind::LollyCage:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::Lolly_Cage) != nullptr;
-                break;
-            case MissionKind::IceCage:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::Ice_Cage) != nullptr;
-                break;
-            case MissionKind::Cracker:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::Cracker) != nullptr;
-                break;
-            case MissionKind::S_Tree:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::S_Tree) != nullptr;
-                break;
-            case MissionKind::IceCream:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::IceCream_Block) != nullptr;
-                break;
-            case MissionKind::Wafer:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::Wafer_floor) != nullptr &&
-                       bd->IsNowPanelBrustDestroy();
-                break;
-            case MissionKind::Stele:
-                take = IsFree(*bd) && bd->GetPanel(PanelType::Stele) != nullptr &&
-                       bd->GetPanel(PanelType::Stele_Hide) != nullptr;
                 break;
             case MissionKind::Jam:
                 take = IsFree(*bd) && !bd->IsPanelNeverMission() && !bd->m_IsJamBoard &&
@@ -328,6 +293,15 @@ void AbilityManager::GetMissionTargetBoards(MissionKind mskind, std::vector<Boar
                 }
                 break;
             default:
+                if (const std::optional<ItemType> piece = KindGoals::ItemOf(mskind)) {
+                    take = PieceIs(*bd, *piece);
+                } else if (const std::optional<PanelType> panel = KindGoals::PanelOf(mskind)) {
+                    take = IsFree(*bd) && bd->GetPanel(*panel) != nullptr;
+                    // A wafer only where the floor breaks now, a stele only while covered.
+                    if (mskind == MissionKind::Wafer) take = take && bd->IsNowPanelBrustDestroy();
+                    if (mskind == MissionKind::Stele)
+                        take = take && bd->GetPanel(PanelType::Stele_Hide) != nullptr;
+                }
                 break;
         }
         if (take) list.push_back(bd);

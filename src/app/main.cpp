@@ -7,6 +7,7 @@
 #include "DisplayCheck.h"
 #include "StageLauncher.h"
 #include "abilities/AbilitiesShell.h"
+#include "board/view/BoardArt.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
                   << (options.headless ? "" : ": run with --headless") << "\n";
         return 1;
     }
+    BoardArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);
 

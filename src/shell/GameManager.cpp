@@ -10,7 +10,6 @@
 #include "data/TableDataManager.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "shell/GamesServiceIds.h"
 #include "shell/NetworkTime.h"
@@ -228,11 +227,11 @@ void GameManager::StartGame() {
     StopWatch::Stop("Game Loding ");
 
     PlatformPort& platform = Port<PlatformPort>::Get();
-    std::string language = engine::PlayerPrefs::GetString("TOLVEX_LANG", "None");
+    std::string language = SecurityPlayerPrefs::GetString("TOLVEX_LANG", "None");
     if (language == "None") {
         language = platform.GetLanguage();
-        engine::PlayerPrefs::SetString("TOLVEX_LANG", language);
-        engine::PlayerPrefs::Save();
+        SecurityPlayerPrefs::SetString("TOLVEX_LANG", language);
+        SecurityPlayerPrefs::Save();
     }
     if (language == "ko") {
         platform.TolvexInitialize();
@@ -315,7 +314,8 @@ void GameManager::GameSetting(bool _isGPGSLogin) {
             timers.SetSaleTimer(0);
             sale = true;
         }
-        SecurityPlayerPrefs::SetInt("beforesupersale", sale ? 1 : 0);
+        m_GameData.BeforeSuperSale = sale;
+        SecurityPlayerPrefs::SetBool("beforesupersale", sale);
         timers.SuperSaleDaySetting();
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "board/view/BoardSpriteName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -43,7 +44,7 @@ std::string GoalItem::GetMissionSpriteName(int kind) {
 
 std::string GoalItem::GetNormalSpriteName(int kind) {
     if (kind < 1 || kind > 6) return {};
-    return "item_0" + std::to_string(kind);
+    return BoardSpriteName::OfPiece(ItemType::Normal, kind);
 }
 
 void GoalItem::Build(int depth) {

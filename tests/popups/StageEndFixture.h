@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShellTestSupport.h"
+#include "board/view/BoardArt.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/Engine.h"
@@ -39,6 +40,7 @@ protected:
 
     void SetUp() override {
         RenderedEngineTest::SetUp();
+        BoardArt::Register(graphics_->sprites().placeholderArt());
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();

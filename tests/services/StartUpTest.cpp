@@ -87,7 +87,8 @@ TEST_P(StartUpTest, TheRootsCallsReachTheServices) {
     EXPECT_TRUE(AdManager::Instance().isInit);
     EXPECT_EQ(Tolvex_Manager::Instance().isInit, korean);
     EXPECT_EQ(Tolvex_Manager::Instance().isDisabled, !korean);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("TOLVEX_LANG"), c.language);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("TOLVEX_LANG", ""), c.language);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("TOLVEX_LANG"));
     EXPECT_TRUE(UI_ThreeMatch::isFixScale);
     EXPECT_NE(engine::GameObject::Find("PVP_Manager"), nullptr);
 

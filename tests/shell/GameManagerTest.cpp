@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
 #include "ShellTestSupport.h"
+#include "TempFolder.h"
+#include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -55,6 +59,11 @@ struct FakePlatform : PlatformPort {
     void TolvexInitialize() override { tolvex = true; }
 };
 
+struct FakeTimers : TimerPort {
+    bool saleDay = false;
+    bool SuperSaleDayChk() override { return saleDay; }
+};
+
 class GameManagerTest : public shell_test::EngineTest {
 protected:
     void SetUp() override {
@@ -78,6 +87,7 @@ protected:
         Port<WorldMapPort>::Set(nullptr);
         Port<MatchPort>::Set(nullptr);
         Port<PlatformPort>::Set(nullptr);
+        Port<TimerPort>::Set(nullptr);
         EngineTest::TearDown();
     }
 
@@ -181,6 +191,61 @@ TEST_F(GameManagerTest, AReturningPlayerLandsOnTheWorldMapAndAFailingStepDoesNot
     Frames(5);
     EXPECT_TRUE(match->started.empty());
 }
+
+// The store as the next start finds it: written to its file and opened again.
+void ReopenStore(const std::filesystem::path& file) {
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Open(file);
+}
+
+TEST_F(GameManagerTest, TheSuperSaleDrawIsReadBackOnTheNextStart) {
+    const std::filesystem::path file = test_support::MakeTempFolder() / "prefs.db";
+    ASSERT_TRUE(engine::PlayerPrefs::Open(file));
+    auto timers = std::make_shared<FakeTimers>();
+    timers->saleDay = true;
+    Port<TimerPort>::Set(timers);
+    GameManager& root = Boot();
+    RunUntilHandOver(root);
+    // Without a sale last time, this sale day always draws one.
+    EXPECT_TRUE(root.m_GameData.BeforeSuperSale);
+    ReopenStore(file);
+    GameData next;
+    next.LoadData_PlayerPrefs(false);
+    EXPECT_TRUE(next.BeforeSuperSale);
+}
+
+struct LanguageCase {
+    const char* name;
+    const char* stored;  // empty: the first start
+    const char* device;
+    bool tolvex;
+};
+
+class TolvexLanguageTest : public GameManagerTest,
+                           public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(TolvexLanguageTest, TheFirstLanguageIsKeptEncipheredAndWins) {
+    const LanguageCase& c = GetParam();
+    const std::filesystem::path file = test_support::MakeTempFolder() / "prefs.db";
+    ASSERT_TRUE(engine::PlayerPrefs::Open(file));
+    if (*c.stored != '\0') SecurityPlayerPrefs::SetString("TOLVEX_LANG", c.stored);
+    platform->language = c.device;
+    GameManager& root = Boot();
+    RunUntilHandOver(root);
+    EXPECT_EQ(platform->tolvex, c.tolvex);
+    const std::string kept = *c.stored != '\0' ? c.stored : c.device;
+    ReopenStore(file);
+    EXPECT_EQ(SecurityPlayerPrefs::GetString("TOLVEX_LANG", ""), kept);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("TOLVEX_LANG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TolvexLanguageTest,
+    ::testing::Values(LanguageCase{"FirstStartKorean", "", "ko", true},
+                      LanguageCase{"FirstStartEnglish", "", "en", false},
+                      LanguageCase{"KoreanKeptOnAnEnglishDevice", "ko", "en", true},
+                      LanguageCase{"EnglishKeptOnAKoreanDevice", "en", "ko", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameManagerTest, SetGameStateSwitchesScreensAndCamerasOnlyOnChange) {
     SecurityPlayerPrefs::SetBool("GamePalyFirst", false);

@@ -15,6 +15,13 @@ using ItemAction = std::function<void()>;
 
 // Base of every piece. A piece sits on one cell and hands control back to it through the
 // completion actions of Brust, CombineBrust and Take (called exactly once each).
+//
+// A new kind is its ItemType value, a class overriding the hooks below, its row in
+// resources/Data/Templates/Items.json and its row in ItemManager's kind table; a kind that
+// counts towards a goal adds one row to data/enums/KindGoals.cpp, and one with placeholder
+// pictures of its own names them in board/view/BoardSpriteName. Board, MatchManager and
+// AbilityManager gain no switch arm, except that a special piece with an ability of its own
+// adds the ability to AbilityManager::RunAbility.
 class Item {
 public:
     virtual ~Item() = default;

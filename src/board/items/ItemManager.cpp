@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "board/KindClasses.h"
 #include "board/items/BombItem.h"
 #include "board/items/BonusBombItem.h"
 #include "board/items/BonusCrossItem.h"
@@ -30,56 +31,38 @@
 
 namespace {
 
+using Row = KindClass<ItemType, Item>;
+
+// The class of each piece kind.
+constexpr Row kKindClasses[] = {
+    {ItemType::Normal, Row::Make<NormalItem>},
+    {ItemType::Butterfly, Row::Make<ButterFlyItem>},
+    {ItemType::Line_X, Row::Make<LineXItem>},
+    {ItemType::Line_Y, Row::Make<LineYItem>},
+    {ItemType::Line_C, Row::Make<LineCItem>},
+    {ItemType::Bomb, Row::Make<BombItem>},
+    {ItemType::Rainbow, Row::Make<RainbowItem>},
+    {ItemType::Donut, Row::Make<DonutItem>},
+    {ItemType::Spiral, Row::Make<SpiralItem>},
+    {ItemType::JellyBear, Row::Make<JellyBearItem>},
+    {ItemType::TimeBomb, Row::Make<TimeBombItem>},
+    {ItemType::Mystery, Row::Make<MysteryItem>},
+    {ItemType::Chameleon, Row::Make<ChameleonItem>},
+    {ItemType::JellyMon, Row::Make<JellyMon>},
+    {ItemType::Ghost, Row::Make<GhostItem>},
+    {ItemType::Key, Row::Make<KeyItem>},
+    {ItemType::BonusCross, Row::Make<BonusCrossItem>},
+    {ItemType::BonusBomb, Row::Make<BonusBombItem>},
+    {ItemType::Misson_Food1, Row::Make<FoodItem>},
+    {ItemType::Misson_Food2, Row::Make<FoodItem>},
+    {ItemType::Misson_Food3, Row::Make<FoodItem>},
+    {ItemType::Misson_Food4, Row::Make<FoodItem>},
+    {ItemType::Misson_Food5, Row::Make<FoodItem>},
+    {ItemType::Misson_Food6, Row::Make<FoodItem>},
+};
+
 std::unique_ptr<Item> MakeOfKind(ItemType type) {
-    switch (type) {
-        case ItemType::Normal:
-            return std::make_unique<NormalItem>();
-        case ItemType::Butterfly:
-            return std::make_unique<ButterFlyItem>();
-        case ItemType::Line_X:
-            return std::make_unique<LineXItem>();
-        case ItemType::Line_Y:
-            return std::make_unique<LineYItem>();
-        case ItemType::Line_C:
-            return std::make_unique<LineCItem>();
-        case ItemType::Bomb:
-            return std::make_unique<BombItem>();
-        case ItemType::Rainbow:
-            return std::make_unique<RainbowItem>();
-        case ItemType::Donut:
-            return std::make_unique<DonutItem>();
-        case ItemType::Spiral:
-            return std::make_unique<SpiralItem>();
-        case ItemType::JellyBear:
-            return std::make_unique<JellyBearItem>();
-        case ItemType::TimeBomb:
-            return std::make_unique<TimeBombItem>();
-        case ItemType::Mystery:
-            return std::make_unique<MysteryItem>();
-        case ItemType::Chameleon:
-            return std::make_unique<ChameleonItem>();
-        case ItemType::JellyMon:
-            return std::make_unique<JellyMon>();
-        case ItemType::Ghost:
-            return std::make_unique<GhostItem>();
-        case ItemType::Key:
-            return std::make_unique<KeyItem>();
-        case ItemType::BonusCross:
-            return std::make_unique<BonusCrossItem>();
-        case ItemType::BonusBomb:
-            return std::make_unique<BonusBombItem>();
-        case ItemType::Misson_Food1:
-        case ItemType::Misson_Food2:
-        case ItemType::Misson_Food3:
-        case ItemType::Misson_Food4:
-        case ItemType::Misson_Food5:
-        case ItemType::Misson_Food6:
-            return std::make_unique<FoodItem>();
-        case ItemType::None:
-        case ItemType::CondItem_Last:
-            return nullptr;
-    }
-    return nullptr;
+    return MakeKind<ItemType, Item>(kKindClasses, type);
 }
 
 void AdvanceOne(bool& created, int& spawnCnt, int& interval) {

@@ -15,6 +15,12 @@ using PanelAction = std::function<void(bool, Panel*)>;
 
 // Base of every board gimmick. A hit answers its completion once: true when the panel
 // took the hit, false when it was left as it was.
+//
+// A new kind is its PanelType value, a class overriding the hooks below, its row in
+// resources/Data/Templates/Panels.json and its row in PanelManager's kind table; a kind that
+// counts towards a goal adds one row to data/enums/KindGoals.cpp. Board, MatchManager and
+// AbilityManager gain no switch arm, except that a kind the board keeps in a list of its
+// own (belts, warps, rings and the like) is filed there by Board::GenPanel.
 class Panel {
 public:
     virtual ~Panel() = default;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "board/KindClasses.h"
 #include "board/panels/BottleCagePanel.h"
 #include "board/panels/BreadPanel.h"
 #include "board/panels/CakePanel.h"
@@ -37,83 +38,55 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<Panel> Make() {
-    return std::make_unique<T>();
-}
+using Row = KindClass<PanelType, Panel>;
+
+// The class of each panel kind.
+constexpr Row kKindClasses[] = {
+    {PanelType::JellyBearStart, Row::Make<JellyBearStartPanel>},
+    {PanelType::FoodArrive, Row::Make<FoodArvPanel>},
+    {PanelType::Warp_Out, Row::Make<WarpOutPanel>},
+    {PanelType::Warp_In, Row::Make<WarpInPanel>},
+    {PanelType::Creator_Key_TimeBomb, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Key_Food, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Key, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Sprial_TimeBomb, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Food_TimeBomb, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Food_Sprial, Row::Make<CreatorPanel>},
+    {PanelType::Creator_TimeBomb, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Sprial, Row::Make<CreatorPanel>},
+    {PanelType::Creator_Food, Row::Make<CreatorPanel>},
+    {PanelType::Bottle_Cage, Row::Make<BottleCagePanel>},
+    {PanelType::Ice_Cage, Row::Make<IceCagePanel>},
+    {PanelType::Lolly_Cage, Row::Make<LollyCagePanel>},
+    {PanelType::Fixed_Block, Row::Make<FixedPanel>},
+    {PanelType::Bread_Block, Row::Make<BreadPanel>},
+    {PanelType::IceCream_Creator, Row::Make<IceCreamCreatorPanel>},
+    {PanelType::IceCream_Block, Row::Make<IceCreamPanel>},
+    {PanelType::ConveyerBelt, Row::Make<ConveyerBeltPanel>},
+    {PanelType::Cake_A, Row::Make<CakePanel>},
+    {PanelType::Cake_B, Row::Make<CakePanel>},
+    {PanelType::Cake_C, Row::Make<CakePanel>},
+    {PanelType::Cake_D, Row::Make<CakePanel>},
+    {PanelType::Cracker, Row::Make<CrackerPanel>},
+    {PanelType::S_Tree, Row::Make<S_TreePanel>},
+    {PanelType::MagicColor, Row::Make<MagicColorPanel>},
+    {PanelType::Ring, Row::Make<RingPanel>},
+    {PanelType::OrvaneTree_A, Row::Make<OrvaneTreePanel>},
+    {PanelType::OrvaneTree_B, Row::Make<OrvaneTreePanel>},
+    {PanelType::OrvaneTree_C, Row::Make<OrvaneTreePanel>},
+    {PanelType::OrvaneTree_D, Row::Make<OrvaneTreePanel>},
+    {PanelType::EnemyJam, Row::Make<EnemyJamPanel>},
+    {PanelType::Jam, Row::Make<JamPanel>},
+    {PanelType::Wafer_floor, Row::Make<WaferPanel>},
+    {PanelType::Stele_Hide, Row::Make<SteleHidePanel>},
+    {PanelType::Stele, Row::Make<StelePanel>},
+    {PanelType::Creator_Empty, Row::Make<CreatorEmptyPanel>},
+    {PanelType::Default_Full, Row::Make<DefaultPanel>},
+    {PanelType::Default_Empty, Row::Make<EmptyPanel>},
+};
 
 std::unique_ptr<Panel> MakeOfKind(PanelType type) {
-    switch (type) {
-        case PanelType::JellyBearStart:
-            return Make<JellyBearStartPanel>();
-        case PanelType::FoodArrive:
-            return Make<FoodArvPanel>();
-        case PanelType::Warp_Out:
-            return Make<WarpOutPanel>();
-        case PanelType::Warp_In:
-            return Make<WarpInPanel>();
-        case PanelType::Creator_Key_TimeBomb:
-        case PanelType::Creator_Key_Food:
-        case PanelType::Creator_Key:
-        case PanelType::Creator_Sprial_TimeBomb:
-        case PanelType::Creator_Food_TimeBomb:
-        case PanelType::Creator_Food_Sprial:
-        case PanelType::Creator_TimeBomb:
-        case PanelType::Creator_Sprial:
-        case PanelType::Creator_Food:
-            return Make<CreatorPanel>();
-        case PanelType::Bottle_Cage:
-            return Make<BottleCagePanel>();
-        case PanelType::Ice_Cage:
-            return Make<IceCagePanel>();
-        case PanelType::Lolly_Cage:
-            return Make<LollyCagePanel>();
-        case PanelType::Fixed_Block:
-            return Make<FixedPanel>();
-        case PanelType::Bread_Block:
-            return Make<BreadPanel>();
-        case PanelType::IceCream_Creator:
-            return Make<IceCreamCreatorPanel>();
-        case PanelType::IceCream_Block:
-            return Make<IceCreamPanel>();
-        case PanelType::ConveyerBelt:
-            return Make<ConveyerBeltPanel>();
-        case PanelType::Cake_A:
-        case PanelType::Cake_B:
-        case PanelType::Cake_C:
-        case PanelType::Cake_D:
-            return Make<CakePanel>();
-        case PanelType::Cracker:
-            return Make<CrackerPanel>();
-        case PanelType::S_Tree:
-            return Make<S_TreePanel>();
-        case PanelType::MagicColor:
-            return Make<MagicColorPanel>();
-        case PanelType::Ring:
-            return Make<RingPanel>();
-        case PanelType::OrvaneTree_A:
-        case PanelType::OrvaneTree_B:
-        case PanelType::OrvaneTree_C:
-        case PanelType::OrvaneTree_D:
-            return Make<OrvaneTreePanel>();
-        case PanelType::EnemyJam:
-            return Make<EnemyJamPanel>();
-        case PanelType::Jam:
-            return Make<JamPanel>();
-        case PanelType::Wafer_floor:
-            return Make<WaferPanel>();
-        case PanelType::Stele_Hide:
-            return Make<SteleHidePanel>();
-        case PanelType::Stele:
-            return Make<StelePanel>();
-        case PanelType::Creator_Empty:
-            return Make<CreatorEmptyPanel>();
-        case PanelType::Default_Full:
-            return Make<DefaultPanel>();
-        case PanelType::Default_Empty:
-            return Make<EmptyPanel>();
-    }
-    return nullptr;
+    return MakeKind<PanelType, Panel>(kKindClasses, type);
 }
 
 // The flags of a kind as the template carries them; it stands for no live panel, so the

@@ -5,19 +5,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 namespace {
 
 using Kind = PlaceholderName::Kind;
-using Mark = PlaceholderName::Mark;
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
@@ -26,53 +18,10 @@ bool Contains(std::string_view s, std::string_view part) {
     return s.find(part) != s.npos;
 }
 
-std::vector<std::string> Tokens(std::string_view s) {
-    std::vector<std::string> tokens;
-    std::string current;
-    for (char c : s) {
-        if (c == '_' || c == ' ' || c == '-' || c == '/') {
-            if (!current.empty()) tokens.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) tokens.push_back(std::move(current));
-    return tokens;
-}
-
 bool IsNumber(std::string_view token) {
     return !token.empty() && std::all_of(token.begin(), token.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c));
     });
-}
-
-// The words of the name without its category prefix; "01" reads "1".
-std::string Label(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kPrefixes = {
-        "btn", "button", "icon", "item", "panel", "mission", "count"};
-    std::vector<std::string> tokens = Tokens(name);
-    if (tokens.size() > 1 &&
-        std::find(kPrefixes.begin(), kPrefixes.end(), Lower(tokens.front())) != kPrefixes.end())
-        tokens.erase(tokens.begin());
-    // Colour words choose the picture's colour; they need not be spelled out on it too.
-    static constexpr std::array<std::string_view, 8> kColourWords = {
-        "red", "yellow", "green", "blue", "purple", "orange", "pink", "gold"};
-    if (tokens.size() > 1)
-        std::erase_if(tokens, [](const std::string& token) {
-            return std::find(kColourWords.begin(), kColourWords.end(), Lower(token)) !=
-                   kColourWords.end();
-        });
-    std::string label;
-    for (std::string& token : tokens) {
-        if (IsNumber(token)) {
-            const std::size_t nonZero = token.find_first_not_of('0');
-            token = nonZero == std::string::npos ? "0" : token.substr(nonZero);
-        }
-        if (!label.empty()) label.push_back(' ');
-        label += token;
-    }
-    return label.empty() ? std::string(name) : label;
 }
 
 Color FromHsv(float h, float s, float v) {
@@ -95,71 +44,9 @@ Color FromHsv(float h, float s, float v) {
     return {r + m, g + m, b + m, 1};
 }
 
-Color TintOf(std::string_view lower) {
-    struct Named {
-        std::string_view word;
-        Color color;
-    };
-    static const Named kNamed[] = {
-        {"red", Color::FromBytes(229, 72, 77)},     {"yellow", Color::FromBytes(245, 200, 40)},
-        {"green", Color::FromBytes(72, 190, 60)},   {"blue", Color::FromBytes(40, 140, 230)},
-        {"purple", Color::FromBytes(160, 90, 220)}, {"orange", Color::FromBytes(250, 150, 30)},
-        {"pink", Color::FromBytes(250, 130, 190)},  {"white", Color::FromBytes(235, 235, 240)},
-        {"black", Color::FromBytes(50, 50, 60)},    {"gray", Color::FromBytes(140, 140, 150)},
-        {"grey", Color::FromBytes(140, 140, 150)},  {"gold", Color::FromBytes(240, 185, 40)},
-        {"brown", Color::FromBytes(150, 100, 60)},  {"sky", Color::FromBytes(110, 200, 245)},
-        {"lolly", Color::FromBytes(250, 120, 180)}, {"ice", Color::FromBytes(150, 220, 250)},
-    };
-    for (const std::string& token : Tokens(lower))
-        for (const Named& named : kNamed)
-            if (token == named.word) return named.color;
-    // FNV-1a: a stable colour per name, so the same name always looks the same.
-    std::uint32_t hash = 2166136261u;
-    for (char c : lower) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return FromHsv(static_cast<float>(hash % 360), 0.55f, 0.85f);
-}
-
-bool ParsePiece(std::string_view lower, PlaceholderName& out) {
-    auto colourAt = [&](std::size_t i) {
-        return i < lower.size() && lower[i] >= '1' && lower[i] <= '6' ? lower[i] - '0' : 0;
-    };
-    if (StartsWith(lower, "item_0") && colourAt(6) != 0) {
-        static constexpr std::pair<std::string_view, Mark> kMarks[] = {{"", Mark::None},
-                                                                       {"_line_x", Mark::LineX},
-                                                                       {"_line_y", Mark::LineY},
-                                                                       {"_line_c", Mark::Cross},
-                                                                       {"_bomb", Mark::Bomb}};
-        const std::string_view rest = lower.substr(7);
-        for (const auto& [suffix, mark] : kMarks)
-            if (rest == suffix) {
-                out.colour = colourAt(6);
-                out.mark = mark;
-                return true;
-            }
-        return false;
-    }
-    constexpr std::string_view kButterfly = "item_butterfly";
-    if (StartsWith(lower, kButterfly) && colourAt(kButterfly.size()) != 0 &&
-        (lower.size() == kButterfly.size() + 1 || lower[kButterfly.size() + 1] == '_')) {
-        out.colour = colourAt(kButterfly.size());
-        out.mark = Mark::Butterfly;
-        return true;
-    }
-    if (lower == "item_rainbow" || StartsWith(lower, "item_rainbow_")) {
-        out.mark = Mark::Rainbow;
-        return true;
-    }
-    return false;
-}
-
 Kind KindOf(std::string_view lower) {
     if (Contains(lower, "particle") || StartsWith(lower, "glow") || StartsWith(lower, "fx_"))
         return Kind::Glow;
-    if (StartsWith(lower, "panel_")) {
-        if (Contains(lower, "default") || Contains(lower, "floor")) return Kind::Floor;
-        if (Contains(lower, "cage")) return Kind::Cage;
-        return Kind::Panel;
-    }
     if (StartsWith(lower, "btn") || StartsWith(lower, "button") || Contains(lower, "_btn") ||
         Contains(lower, "button"))
         return Kind::Button;
@@ -167,7 +54,7 @@ Kind KindOf(std::string_view lower) {
         StartsWith(lower, "bar_"))
         return Kind::Gauge;
     if (StartsWith(lower, "gold_") || Contains(lower, "coin")) return Kind::Coin;
-    for (std::string_view prefix : {"icon_", "item_", "mission_", "food_", "count_"})
+    for (std::string_view prefix : {"icon_", "count_"})
         if (StartsWith(lower, prefix)) return Kind::Icon;
     // "star", not "start".
     for (std::size_t at = lower.find("star"); at != lower.npos; at = lower.find("star", at + 1))
@@ -181,34 +68,87 @@ Kind KindOf(std::string_view lower) {
 
 }  // namespace
 
-Color PlaceholderName::PieceColor(int colour) {
-    static const Color kColours[6] = {
-        Color::FromBytes(253, 98, 101), Color::FromBytes(250, 209, 36),
-        Color::FromBytes(89, 223, 40),  Color::FromBytes(0, 185, 227),
-        Color::FromBytes(243, 97, 239), Color::FromBytes(255, 167, 9),
+std::string PlaceholderName::Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::vector<std::string> PlaceholderName::Tokens(std::string_view s) {
+    std::vector<std::string> tokens;
+    std::string current;
+    for (char c : s) {
+        if (c == '_' || c == ' ' || c == '-' || c == '/') {
+            if (!current.empty()) tokens.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty()) tokens.push_back(std::move(current));
+    return tokens;
+}
+
+std::string PlaceholderName::Label(std::string_view name, std::string_view prefix) {
+    static constexpr std::array<std::string_view, 4> kPrefixes = {"btn", "button", "icon", "count"};
+    std::vector<std::string> tokens = Tokens(name);
+    if (tokens.size() > 1) {
+        const std::string first = Lower(tokens.front());
+        if (first == Lower(prefix) ||
+            std::find(kPrefixes.begin(), kPrefixes.end(), first) != kPrefixes.end())
+            tokens.erase(tokens.begin());
+    }
+    // Colour words choose the picture's colour; they need not be spelled out on it too.
+    static constexpr std::array<std::string_view, 8> kColourWords = {
+        "red", "yellow", "green", "blue", "purple", "orange", "pink", "gold"};
+    if (tokens.size() > 1)
+        std::erase_if(tokens, [](const std::string& token) {
+            return std::find(kColourWords.begin(), kColourWords.end(), Lower(token)) !=
+                   kColourWords.end();
+        });
+    std::string label;
+    for (std::string& token : tokens) {
+        if (IsNumber(token)) {
+            const std::size_t nonZero = token.find_first_not_of('0');
+            token = nonZero == std::string::npos ? "0" : token.substr(nonZero);
+        }
+        if (!label.empty()) label.push_back(' ');
+        label += token;
+    }
+    return label.empty() ? std::string(name) : label;
+}
+
+Color PlaceholderName::TintOf(std::string_view name, std::span<const NamedColor> extra) {
+    static const NamedColor kNamed[] = {
+        {"red", Color::FromBytes(229, 72, 77)},     {"yellow", Color::FromBytes(245, 200, 40)},
+        {"green", Color::FromBytes(72, 190, 60)},   {"blue", Color::FromBytes(40, 140, 230)},
+        {"purple", Color::FromBytes(160, 90, 220)}, {"orange", Color::FromBytes(250, 150, 30)},
+        {"pink", Color::FromBytes(250, 130, 190)},  {"white", Color::FromBytes(235, 235, 240)},
+        {"black", Color::FromBytes(50, 50, 60)},    {"gray", Color::FromBytes(140, 140, 150)},
+        {"grey", Color::FromBytes(140, 140, 150)},  {"gold", Color::FromBytes(240, 185, 40)},
+        {"brown", Color::FromBytes(150, 100, 60)},  {"sky", Color::FromBytes(110, 200, 245)},
     };
-    return colour >= 1 && colour <= 6 ? kColours[colour - 1] : Color::white();
+    const std::string lower = Lower(name);
+    for (const std::string& token : Tokens(lower)) {
+        for (const NamedColor& named : extra)
+            if (token == named.word) return named.color;
+        for (const NamedColor& named : kNamed)
+            if (token == named.word) return named.color;
+    }
+    // FNV-1a: a stable colour per name, so the same name always looks the same.
+    std::uint32_t hash = 2166136261u;
+    for (char c : lower) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return FromHsv(static_cast<float>(hash % 360), 0.55f, 0.85f);
 }
 
 PlaceholderName PlaceholderName::Parse(std::string_view spriteName) {
     const std::string lower = Lower(spriteName);
     PlaceholderName out;
-    if (ParsePiece(lower, out)) {
-        out.kind = Kind::Piece;
-        out.tint = PieceColor(out.colour);
-        return out;
-    }
     out.kind = KindOf(lower);
     out.tint = TintOf(lower);
     for (const std::string& token : Tokens(lower))
         if (token == "gray" || token == "grey") out.muted = true;
     out.label = out.kind == Kind::Coin ? "G" : Label(spriteName);
-    if (out.kind == Kind::Floor) {
-        const auto digit = std::find_if(lower.rbegin(), lower.rend(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c));
-        });
-        out.alternate = digit != lower.rend() && (*digit - '0') % 2 == 1;
-    }
     return out;
 }
 

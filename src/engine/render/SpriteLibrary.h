@@ -32,6 +32,9 @@ public:
     // later too.
     void SetBorder(std::string_view name, const SpriteBorder& border);
 
+    // The generator of the pictures for sprites without an image, to add drawing rules to.
+    PlaceholderArt& placeholderArt() { return art_; }
+
     // True when the named sprite comes from an image file rather than placeholder art.
     static bool HasImage(std::string_view name);
     std::size_t CachedCount() const { return sprites_.size(); }

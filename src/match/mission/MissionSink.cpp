@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "data/enums/KindGoals.h"
 #include "match/mission/MissionManager.h"
 
 namespace {
@@ -37,38 +38,6 @@ MissionKind CombinationKind(int a, int b) {
     return static_cast<MissionKind>(static_cast<int>(SingleKinds[high]) + 1 + low);
 }
 
-struct Report {
-    MissionType type;
-    MissionKind kind;
-};
-
-std::optional<Report> ReportOf(const Panel& panel) {
-    switch (panel.m_PanelType) {
-        case PanelType::Bread_Block:
-            return Report{MissionType::OrderN, MissionKind::Bread};
-        case PanelType::Lolly_Cage:
-            return Report{MissionType::OrderN, MissionKind::LollyCage};
-        case PanelType::Ice_Cage:
-            return Report{MissionType::OrderN, MissionKind::IceCage};
-        case PanelType::Cracker:
-            return Report{MissionType::OrderN, MissionKind::Cracker};
-        case PanelType::Bottle_Cage:
-            return Report{MissionType::OrderN, MissionKind::Bottle};
-        case PanelType::S_Tree:
-            return Report{MissionType::OrderN, MissionKind::S_Tree};
-        case PanelType::Wafer_floor:
-            return Report{MissionType::Wafer, MissionKind::Wafer};
-        case PanelType::IceCream_Block:
-            return Report{MissionType::IceCream, MissionKind::IceCream};
-        case PanelType::Jam:
-            return Report{MissionType::Jam, MissionKind::Jam};
-        case PanelType::EnemyJam:
-            return Report{MissionType::EnemyJam, MissionKind::EnemyJam};
-        default:
-            return std::nullopt;
-    }
-}
-
 GoalFlightSource SourceOf(const Board* bd) {
     return bd != nullptr ? GoalFlightSource{bd->X, bd->Y} : GoalFlightSource{};
 }
@@ -79,7 +48,6 @@ void MissionSink::MissionApply(const Item& item) {
     MissionManager* keeper = MissionManager::Instance;
     if (keeper == nullptr) return;
     const GoalFlightSource from = SourceOf(item.m_Board);
-    const int value = static_cast<int>(item.m_ItemType);
 
     if (item.m_ItemType == ItemType::Normal) {
         const int color = static_cast<int>(item.m_Color);
@@ -87,20 +55,8 @@ void MissionSink::MissionApply(const Item& item) {
             color <= static_cast<int>(ColorType::ORANGE)) {
             keeper->MissionApply(from, MissionType::OrderN, static_cast<MissionKind>(color));
         }
-    } else if (item.m_ItemType == ItemType::Donut) {
-        keeper->MissionApply(from, MissionType::OrderN, MissionKind::Donut);
-    } else if (item.m_ItemType == ItemType::Spiral) {
-        keeper->MissionApply(from, MissionType::OrderN, MissionKind::Spiral);
-    } else if (item.m_ItemType == ItemType::TimeBomb) {
-        keeper->MissionApply(from, MissionType::OrderS, MissionKind::TimeBomb);
-    } else if (item.m_ItemType == ItemType::JellyBear) {
-        keeper->MissionApply(from, MissionType::Bear, MissionKind::Bear);
-    } else if (value >= static_cast<int>(ItemType::Misson_Food1) &&
-               value <= static_cast<int>(ItemType::Misson_Food6)) {
-        keeper->MissionApply(
-            from, MissionType::Food,
-            static_cast<MissionKind>(static_cast<int>(MissionKind::StrawberryCake) + value -
-                                     static_cast<int>(ItemType::Misson_Food1)));
+    } else if (const std::optional<KindGoal> goal = KindGoals::OfItem(item.m_ItemType)) {
+        keeper->MissionApply(from, goal->type, goal->kind);
     } else if (const std::optional<int> rank = SpecialRank(item.m_ItemType)) {
         keeper->MissionApply(from, MissionType::OrderS, SingleKinds[*rank]);
         if (const std::optional<int> partner = SpecialRank(item.m_Conbinetype)) {
@@ -116,8 +72,8 @@ void MissionSink::MissionApply(const Panel& panel) {
         // A stele's shape is its defence.
         keeper->MissionApply_Stele(SourceOf(panel.m_Board), MissionType::Stele, MissionKind::Stele,
                                    panel.Defence);
-    } else if (const std::optional<Report> report = ReportOf(panel)) {
-        keeper->MissionApply(SourceOf(panel.m_Board), report->type, report->kind);
+    } else if (const std::optional<KindGoal> goal = KindGoals::OfPanel(panel.m_PanelType)) {
+        keeper->MissionApply(SourceOf(panel.m_Board), goal->type, goal->kind);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "board/MatchDefine.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "board/view/BoardSpriteName.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/view/BoxCollider2D.h"
@@ -52,10 +53,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string ColourDigit(const Item& item) {
-    return std::to_string(std::clamp(static_cast<int>(item.m_Color), 1, 6));
 }
 
 bool IsCover(const Panel& panel) {
@@ -106,25 +103,9 @@ engine::GameObject* BoardView::CellObject(const Board* board) const {
 std::string BoardView::ItemSpriteName(const Board& board) {
     const Item* item = board.m_Item.get();
     if (item == nullptr) return {};
-    const std::string colour = "item_0" + ColourDigit(*item);
-    switch (item->m_ItemType) {
-        case ItemType::Normal:
-            return colour;
-        case ItemType::Line_X:
-            return colour + "_Line_X";
-        case ItemType::Line_Y:
-            return colour + "_Line_Y";
-        case ItemType::Line_C:
-            return colour + "_Line_C";
-        case ItemType::Bomb:
-            return colour + "_Bomb";
-        case ItemType::Butterfly:
-            return "item_butterfly" + ColourDigit(*item);
-        case ItemType::Rainbow:
-            return "item_rainbow";
-        default:
-            break;
-    }
+    std::string piece = BoardSpriteName::OfPiece(item->m_ItemType,
+                                                 std::clamp(static_cast<int>(item->m_Color), 1, 6));
+    if (!piece.empty()) return piece;
     const int index = std::max(item->SpriteIndex(), 0);
     if (index < static_cast<int>(item->List_KindSprite.size())) {
         return Lower(item->List_KindSprite[static_cast<std::size_t>(index)]);

@@ -63,18 +63,4 @@ SDL_Rect InkBounds(const SDL_Surface& surface, SDL_Rect within) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-float HueDistance(Color a, Color b) {
-    auto hue = [](Color c) {
-        const float max = std::max({c.r, c.g, c.b}), min = std::min({c.r, c.g, c.b});
-        if (max - min < 1e-4f) return 0.0f;
-        float h = max == c.r   ? std::fmod((c.g - c.b) / (max - min), 6.0f)
-                  : max == c.g ? (c.b - c.r) / (max - min) + 2
-                               : (c.r - c.g) / (max - min) + 4;
-        h *= 60;
-        return h < 0 ? h + 360 : h;
-    };
-    const float d = std::fabs(hue(a) - hue(b));
-    return std::min(d, 360 - d);
-}
-
 }  // namespace engine::test

@@ -29,9 +29,6 @@ public:
 // Colour distance per channel, within 8 unless told.
 ::testing::AssertionResult ColourNear(Rgba actual, Rgba expected, int tolerance = 8);
 
-// Hue difference in degrees: lighter or darker shades of a colour keep its hue.
-float HueDistance(Color a, Color b);
-
 // A surface of one colour.
 SurfacePtr SolidSurface(int width, int height, Rgba colour);
 // Bounding box of the pixels whose alpha is above 64; w = 0 when there are none.

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "SceneTest.h"
+#include "board/view/BoardArt.h"
+#include "demo/DemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
-#include "engine/ui/DemoScene.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWrapContent.h"
@@ -19,6 +20,8 @@ namespace {
 
 class DemoSceneTest : public test::SceneTest {
 protected:
+    static void SetUpTestSuite() { BoardArt::Register(sprites().placeholderArt()); }
+
     static std::filesystem::path OutputFolder() {
         const char* data = std::getenv("PELORIN_DATA_DIR");
         std::filesystem::path folder =
@@ -29,7 +32,7 @@ protected:
 };
 
 TEST_F(DemoSceneTest, RendersAndAnswersTaps) {
-    GameObject* root = DemoScene::Build();
+    GameObject* root = demo::DemoScene::Build();
     std::vector<std::string> clicks;
     UIButton::SetHandlerInChildren(*root,
                                    [&clicks](const std::string& name) { clicks.push_back(name); });

@@ -1,35 +1,27 @@
-#include "engine/render/DemoFrame.h"
+#include "demo/DemoFrame.h"
 
 #include <cmath>
 
+#include "board/view/BoardSpriteName.h"
 #include "engine/render/NumberFormat.h"
-#include "engine/render/PlaceholderName.h"
 
-namespace engine {
+namespace demo {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vector2 kBoardOrigin{18, 250};
 
 std::string PieceSpriteName(int x, int y) {
     const int colour = (x + 2 * y) % 6 + 1;
-    const std::string base = "item_0" + std::to_string(colour);
-    if (x >= 6) return base;
-    switch (y) {
-        case 0:
-            return x == 5 ? "item_rainbow" : base;
-        case 1:
-            return base + "_Line_X";
-        case 2:
-            return base + "_Line_Y";
-        case 3:
-            return base + "_Line_C";
-        case 4:
-            return base + "_Bomb";
-        case 5:
-            return "item_butterfly" + std::to_string(colour) + "_01";
-        default:
-            return base;
-    }
+    // Each row of the left part shows one kind.
+    static constexpr ItemType kRows[] = {ItemType::Normal, ItemType::Line_X, ItemType::Line_Y,
+                                         ItemType::Line_C, ItemType::Bomb,   ItemType::Butterfly};
+    if (x >= 6 || y >= 6) return BoardSpriteName::OfPiece(ItemType::Normal, colour);
+    if (y == 0 && x == 5) return BoardSpriteName::OfPiece(ItemType::Rainbow, colour);
+    const std::string name = BoardSpriteName::OfPiece(kRows[y], colour);
+    return kRows[y] == ItemType::Butterfly ? name + "_01" : name;
 }
 
 }  // namespace
@@ -155,7 +147,7 @@ void DemoFrame::BuildParticles(float time) {
         const float k = static_cast<float>(i / 2);
         const float angle = k * kGoldenAngle + time;
         const float radius = 12.0f * std::sqrt(k) * (1.0f + 0.3f * time);
-        const Color colour = PlaceholderName::PieceColor(i % 6 + 1);
+        const Color colour = BoardSpriteName::PieceColor(i % 6 + 1);
         // Round glows need no spin; unrotated quads also take the software renderer's fast path.
         particles_.AddQuad(c + Vector2{std::cos(angle), std::sin(angle)} * radius, {18, 18}, 0,
                            {colour.r, colour.g, colour.b, 0.8f});
@@ -181,4 +173,4 @@ void DemoFrame::Draw(float time) {
     }
 }
 
-}  // namespace engine
+}  // namespace demo

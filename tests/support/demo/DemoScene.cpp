@@ -1,4 +1,4 @@
-#include "engine/ui/DemoScene.h"
+#include "demo/DemoScene.h"
 
 #include <string>
 
@@ -14,7 +14,10 @@
 #include "engine/view/BoxCollider2D.h"
 #include "engine/view/Camera.h"
 
-namespace engine {
+namespace demo {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kStages = 30;
@@ -123,4 +126,4 @@ GameObject* DemoScene::Build() {
     return root;
 }
 
-}  // namespace engine
+}  // namespace demo

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "RenderEnvironment.h"
-#include "engine/render/DemoFrame.h"
-#include "engine/render/PlaceholderName.h"
+#include "SceneTest.h"
+#include "SurfacePicture.h"
+#include "board/view/BoardArt.h"
+#include "board/view/BoardSpriteName.h"
+#include "demo/DemoFrame.h"
 
 namespace engine {
 namespace {
 
-using test::RenderEnvironment;
+using demo::DemoFrame;
 
 Color PatchColour(const PixelBuffer& frame, Vector2 center, int half) {
     double r = 0, g = 0, b = 0;
@@ -22,10 +24,15 @@ Color PatchColour(const PixelBuffer& frame, Vector2 center, int half) {
                             static_cast<int>(b / n));
 }
 
-class DemoFrameTest : public ::testing::Test {
+SpriteLibrary& WithBoardArt(SpriteLibrary& sprites) {
+    BoardArt::Register(sprites.placeholderArt());
+    return sprites;
+}
+
+class DemoFrameTest : public test::SceneTest {
 protected:
-    SpriteLibrary sprites_{RenderEnvironment::renderer(), &RenderEnvironment::text()};
-    DemoFrame frame_{RenderEnvironment::renderer(), sprites_, RenderEnvironment::text()};
+    SpriteLibrary sprites_{renderer(), &text()};
+    DemoFrame frame_{renderer(), WithBoardArt(sprites_), text()};
 };
 
 TEST_F(DemoFrameTest, HoldsTheLoadOfABusyStageScreen) {
@@ -35,18 +42,18 @@ TEST_F(DemoFrameTest, HoldsTheLoadOfABusyStageScreen) {
 
 TEST_F(DemoFrameTest, PlainPiecesShowTheirColoursOnTheBoard) {
     frame_.Draw();
-    const auto pixels = RenderEnvironment::renderer().ReadPixels();
+    const auto pixels = renderer().ReadPixels();
     ASSERT_TRUE(pixels.has_value());
     // The bottom rows hold plain pieces, away from the particle bursts.
     for (int cell = 7 * DemoFrame::kBoardSize; cell < DemoFrame::kCells; ++cell) {
         const std::string& name = frame_.PieceName(cell);
-        const PlaceholderName info = PlaceholderName::Parse(name);
-        ASSERT_EQ(info.mark, PlaceholderName::Mark::None) << name;
+        const BoardSpriteName info = BoardSpriteName::Parse(name);
+        ASSERT_EQ(info.mark, BoardSpriteName::Mark::None) << name;
         const Color seen = PatchColour(*pixels, frame_.CellCenter(cell), 6);
         for (int other = 1; other <= 6; ++other) {
             if (other == info.colour) continue;
-            EXPECT_LT(test::HueDistance(seen, PlaceholderName::PieceColor(info.colour)),
-                      test::HueDistance(seen, PlaceholderName::PieceColor(other)))
+            EXPECT_LT(test_support::HueDistance(seen, BoardSpriteName::PieceColor(info.colour)),
+                      test_support::HueDistance(seen, BoardSpriteName::PieceColor(other)))
                 << "cell " << cell << " (" << name << ") looks like colour " << other;
         }
     }
@@ -54,7 +61,7 @@ TEST_F(DemoFrameTest, PlainPiecesShowTheirColoursOnTheBoard) {
 
 TEST_F(DemoFrameTest, LabelsReachTheFrame) {
     frame_.Draw();
-    const auto pixels = RenderEnvironment::renderer().ReadPixels();
+    const auto pixels = renderer().ReadPixels();
     ASSERT_TRUE(pixels.has_value());
     // The white title over the blue HUD frame.
     int white = 0;
@@ -69,7 +76,7 @@ TEST_F(DemoFrameTest, LabelsReachTheFrame) {
 TEST_F(DemoFrameTest, EveryPieceKindAppears) {
     int marks[7] = {};
     for (int cell = 0; cell < DemoFrame::kCells; ++cell)
-        ++marks[static_cast<int>(PlaceholderName::Parse(frame_.PieceName(cell)).mark)];
+        ++marks[static_cast<int>(BoardSpriteName::Parse(frame_.PieceName(cell)).mark)];
     for (int mark = 0; mark < 7; ++mark) EXPECT_GT(marks[mark], 0) << mark;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/view/BoxCollider2D.h"
 #include "engine/view/MeshRenderer.h"
 #include "engine/view/Screen.h"
+#include "shell/GameManager.h"
 #include "shell/ui/ColorContainer.h"
 #include "shell/ui/EquipCharacterSwitch.h"
 #include "shell/ui/FitController.h"
@@ -23,6 +24,7 @@
 #include "shell/ui/HUDFPS.h"
 #include "shell/ui/ObjectControl.h"
 #include "shell/ui/Shake.h"
+#include "shell/ui/SimpleAutoUpdate.h"
 #include "shell/ui/SimpleNotice.h"
 #include "shell/ui/UIMask.h"
 #include "shell/util/CsvParser.h"
@@ -190,6 +192,31 @@ TEST_F(SmallBehavioursTest, ASecondClickOnANoticeRestartsItsTimer) {
     EXPECT_EQ(closes, 1);
     notice->SetEnabled(false);
     EXPECT_EQ(closes, 2);
+}
+
+TEST_F(SmallBehavioursTest, AnAutoUpdateWaitsForTheRootThenFollowsItsFlag) {
+    engine::GameObject* badge = engine::GameObject::Create("NewBadge");
+    auto* update = engine::GameObject::Create("Updater")->AddComponent<SimpleAutoUpdate>();
+    update->UpdateInterval = 0.5f;
+    update->target = badge;
+    Frames(10);
+    EXPECT_TRUE(badge->activeSelf());  // untouched while there is no root
+
+    auto* root = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    root->SetEnabled(false);  // its save data only, not its start-up
+    root->m_GameData.isPVPCharacterUpdated = false;
+    Frames(2);
+    EXPECT_FALSE(badge->activeSelf());
+    root->m_GameData.isPVPCharacterUpdated = true;
+    Frames(20);
+    EXPECT_FALSE(badge->activeSelf());
+    Frames(12);
+    EXPECT_TRUE(badge->activeSelf());
+
+    update->SetEnabled(false);
+    root->m_GameData.isPVPCharacterUpdated = false;
+    Frames(60);
+    EXPECT_TRUE(badge->activeSelf());
 }
 
 TEST_F(SmallBehavioursTest, TheEquippedCharacterPicksItsSpriteAndItsObject) {

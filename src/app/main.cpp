@@ -23,6 +23,7 @@
 #include "match/MatchShell.h"
 #include "popups/PopupsShell.h"
 #include "pvp/PvpShell.h"
+#include "services/CheatPanel.h"
 #include "services/ServicesShell.h"
 #include "shell/ShellScenes.h"
 #include "stage_ui/StageUiShell.h"
@@ -49,6 +50,7 @@ void RegisterGame() {
     RegisterPopupsWithShell();
     RegisterPvpWithShell();
     RegisterServicesWithShell();
+    RegisterCheatPanel();
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
         engine::GameObject::DontDestroyOnLoad(launcher);
         launcher->AddComponent<StageLauncher>()->m_Stage = options.stage;
     } else {
-        engine::SceneManager::LoadScene("logo");
+        engine::SceneManager::LoadScene(kFirstScene);
     }
     const int exitCode = engine::Engine::Run();
 

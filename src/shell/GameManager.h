@@ -12,6 +12,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "shell/CheatMode.h"
 #include "shell/GAMESTATE.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     // measuring start-up without its pacing.
     static float StartupWaitScale;
 
-    bool isCheatModeOn = false;
+    bool isCheatModeOn = CheatModeFromEnvironment();
     engine::GameObject* WorldCamera = nullptr;
     engine::GameObject* UICamera = nullptr;
     engine::GameObject* MatchCamera = nullptr;

@@ -1,7 +1,12 @@
 #include "shell/NetworkTime.h"
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "data/Debug.h"
 #include "engine/base/Clock.h"
@@ -14,8 +19,24 @@ constexpr std::size_t kTransmitSeconds = 40;
 constexpr std::size_t kTransmitFraction = 44;
 
 NetworkTime::Settings& current() {
-    static NetworkTime::Settings s;
+    static NetworkTime::Settings s = NetworkTime::FromEnvironment();
     return s;
+}
+
+// The whole text as a number in [min, max]; nothing (logged) otherwise.
+std::optional<long long> EnvNumber(const char* name, long long min, long long max) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    const std::string_view text(value);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < min || number > max) {
+        Debug::LogError(std::string("[NetworkTime] ") + name + " is not a number from " +
+                        std::to_string(min) + " to " + std::to_string(max) + ": \"" +
+                        std::string(text) + "\"; the default stays");
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::uint32_t readWord(const std::array<std::uint8_t, kPacketSize>& packet, std::size_t offset) {
@@ -30,6 +51,17 @@ engine::DateTime deviceUtc() {
 }
 
 }  // namespace
+
+NetworkTime::Settings NetworkTime::FromEnvironment() {
+    Settings s;
+    if (const char* host = std::getenv("PELORIN_TIME_HOST"); host != nullptr && *host != '\0')
+        s.host = host;
+    if (auto port = EnvNumber("PELORIN_TIME_PORT", 1, 65535))
+        s.port = static_cast<std::uint16_t>(*port);
+    if (auto timeout = EnvNumber("PELORIN_TIME_TIMEOUT_MS", 1, 600000))
+        s.receiveTimeout = std::chrono::milliseconds(*timeout);
+    return s;
+}
 
 void NetworkTime::Configure(Settings settings) {
     current() = std::move(settings);

@@ -16,6 +16,10 @@ public:
         std::chrono::milliseconds receiveTimeout{3000};
     };
 
+    // The defaults, each replaced by its environment variable when that is set:
+    // PELORIN_TIME_HOST, PELORIN_TIME_PORT (1-65535), PELORIN_TIME_TIMEOUT_MS (above 0). A
+    // value that does not parse is logged and the default kept. The settings start so.
+    static Settings FromEnvironment();
     static void Configure(Settings settings);
     static const Settings& settings();
 

@@ -14,10 +14,12 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "shell/GameManager.h"
+#include "shell/LogoMovie.h"
 #include "shell/SoundManager.h"
 #include "shell/Splash.h"
 #include "shell/UI_Base.h"
 #include "shell/UI_Main.h"
+#include "shell/share/ShareScreenShot.h"
 
 namespace {
 
@@ -66,6 +68,15 @@ engine::UILabel* AddTitle(engine::GameObject& parent, std::string name, std::str
     label->SetColor(color);
     label->transform().SetLocalPosition(position);
     return label;
+}
+
+void BuildIntro() {
+    engine::GameObject* uiRoot = engine::UITools::CreateRoot("UI Root");
+    engine::GameObject* root = engine::UITools::AddChild(*uiRoot, "LogoMovie");
+    AddBackdrop(*root, "bg_white", engine::Color::white());
+    engine::GameObject* movie = engine::UITools::AddChild(*root, "Movie");
+    AddTitle(*movie, "Title", "Pelorin", 132, engine::Color::FromBytes(40, 40, 48), {0, 0});
+    root->AddComponent<LogoMovie>()->movie = movie;
 }
 
 void BuildLogo() {
@@ -130,6 +141,7 @@ void BuildThreematch() {
     sound->AddComponent<SoundManager>()->List_Sound = SoundList();
     sound->SetActive(true);
     engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    engine::GameObject::Create("ShareScreenShot")->AddComponent<ShareScreenShot>();
 
     engine::GameObject* rootObject = engine::GameObject::Create("GameManager");
     auto* root = rootObject->AddComponent<GameManager>();
@@ -152,6 +164,7 @@ void BuildThreematch() {
 }  // namespace
 
 void RegisterShellScenes() {
+    engine::SceneManager::Register(kFirstScene, BuildIntro);
     engine::SceneManager::Register("logo", BuildLogo);
     engine::SceneManager::Register("Threematch", BuildThreematch);
 }

@@ -4,7 +4,11 @@
 
 class GameManager;
 
-// Registers the builders of the scenes "logo" and "Threematch" with the scene manager.
+// The scene the game starts with: the logo movie, which hands over to "logo".
+inline constexpr const char* kFirstScene = "Intro";
+
+// Registers the builders of the scenes kFirstScene, "logo" and "Threematch" with the scene
+// manager.
 void RegisterShellScenes();
 
 // Adds a part to every "Threematch" scene built from now on: the subsystems above the

@@ -35,3 +35,8 @@ void Sound::BGMStop() {
     engine::AudioSystem::Instance().Stop(PlayAudio);
     PlayAudio = -1;
 }
+
+void Sound::SetSpeed(float speed) {
+    engine::AudioSystem& audio = engine::AudioSystem::Instance();
+    for (int channel : List_Source) audio.SetPitch(channel, speed);
+}

@@ -14,4 +14,6 @@ struct Sound {
     // Plays on the first source of List_Source that is not playing (once per frame).
     void Play(bool loop, float volume);
     void BGMStop();
+    // The pitch of every source this clip may play on.
+    void SetSpeed(float speed);
 };

@@ -4,7 +4,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/view/RenderSystem.h"
 #include "shell/UI_Main.h"
+
+namespace {
+
+// The width of what is drawn, in real pixels; the assumed screen width before anything is.
+int DrawnWidth() {
+    if (const engine::RenderSystem* system = engine::RenderSystem::Current()) {
+        const int width = system->renderer().OutputSize().x;
+        if (width > 0) return width;
+    }
+    return UI_Main::ScreenWidth;
+}
+
+}  // namespace
 
 void Splash::Awake() {
     if (googlelogo != nullptr) googlelogo->SetActive(true);
@@ -13,8 +27,9 @@ void Splash::Awake() {
 
 void Splash::Start() {
     StartCoroutine(CompanylogoStart());
-    screenWidth = UI_Main::ScreenWidth;
+    screenWidth = DrawnWidth();
     screenHeight = screenWidth * 16 / 9;
+    UI_Main::ScreenWidth = screenWidth;
     UI_Main::ScreenHeight = screenHeight;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../shell/ShellTestSupport.h"
+#include "../support/ScopedEnv.h"
 #include "engine/io/DataFolder.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsLog.h"
@@ -48,31 +49,7 @@ struct FakeDevice : BridgeBackend {
     State* state;
 };
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test_support::ScopedEnv;
 
 // The engine fixture with a data folder of the test's own, a fake device and the service
 // singletons in their starting state.

@@ -290,6 +290,20 @@ TEST_F(GameManagerTest, TheLogoSceneShowsBothLogosThenLoadsTheMatchScene) {
     EXPECT_NE(engine::GameObject::Find("Timechk"), nullptr);  // kept until loading ends
 }
 
+TEST_F(GameManagerTest, TheFirstScenePlaysTheLogoMovieThenLoadsTheLogoSceneInRealTime) {
+    engine::SceneManager::LoadScene(kFirstScene);
+    Frames(1);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), kFirstScene);
+    EXPECT_NE(engine::GameObject::Find("LogoMovie"), nullptr);
+    // Game time stands still; the wait is in real time.
+    engine::Time::SetTimeScale(0);
+    Frames(119);  // the scene starts a frame after it is built
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), kFirstScene);
+    Frames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "logo");
+    engine::Time::SetTimeScale(1);
+}
+
 TEST(GameManagerStaticTest, EqualCurrentGameStateWithoutARoot) {
     shell_test::LoggedLines log;
     EXPECT_FALSE(GameManager::EqualCurrentGameState(GAMESTATE::Main));

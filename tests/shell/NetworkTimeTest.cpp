@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "../engine/net/LoopbackUdpResponder.h"
+#include "../support/ScopedEnv.h"
 #include "ShellTestSupport.h"
 #include "engine/base/Clock.h"
 #include "shell/NetworkTime.h"
@@ -92,6 +95,49 @@ TEST(NetworkTimeSettingsTest, DefaultsAreTheStandardServiceWithAThreeSecondTimeO
     EXPECT_EQ(s.receiveTimeout, 3000ms);
     EXPECT_FALSE(s.host.empty());
     EXPECT_EQ(NetworkTime::SwapEndianness(0xAABBCCDD11223344ull), 0x44332211u);
+}
+
+using test_support::ScopedEnv;
+
+TEST(NetworkTimeSettingsTest, TheEnvironmentPointsTheQueryAtAnotherServer) {
+    const NetworkTime::Settings defaults;
+    const struct {
+        const char* host;
+        const char* port;
+        const char* timeout;
+        std::string wantHost;
+        std::uint16_t wantPort;
+        std::chrono::milliseconds wantTimeout;
+        bool logged;
+    } cases[] = {
+        {"127.0.0.1", "12345", "250", "127.0.0.1", 12345, 250ms, false},
+        {nullptr, nullptr, nullptr, defaults.host, 123, 3000ms, false},
+        {"", "0", "-5", defaults.host, 123, 3000ms, true},
+        {"time.test", "70000", "1e3", "time.test", 123, 3000ms, true},
+        {"time.test", "123x", "", "time.test", 123, 3000ms, true},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv host("PELORIN_TIME_HOST", c.host);
+        ScopedEnv port("PELORIN_TIME_PORT", c.port);
+        ScopedEnv timeout("PELORIN_TIME_TIMEOUT_MS", c.timeout);
+        shell_test::LoggedLines log;
+        const NetworkTime::Settings s = NetworkTime::FromEnvironment();
+        EXPECT_EQ(s.host, c.wantHost);
+        EXPECT_EQ(s.port, c.wantPort) << (c.port ? c.port : "unset");
+        EXPECT_EQ(s.receiveTimeout, c.wantTimeout) << (c.timeout ? c.timeout : "unset");
+        EXPECT_EQ(log.Contains("[NetworkTime]"), c.logged);
+    }
+}
+
+TEST_F(NetworkTimeTest, TheEnvironmentChosenServerIsAsked) {
+    LoopbackUdpResponder server([](std::span<const std::uint8_t>) {
+        return std::optional<Bytes>(Answer(3'913'056'000u, 0));
+    });
+    const std::string port = std::to_string(server.port());
+    ScopedEnv host("PELORIN_TIME_HOST", "127.0.0.1");
+    ScopedEnv portVariable("PELORIN_TIME_PORT", port.c_str());
+    NetworkTime::Configure(NetworkTime::FromEnvironment());
+    EXPECT_EQ(NetworkTime::Get(), (engine::DateTime{2024, 1, 1}));
 }
 
 }  // namespace

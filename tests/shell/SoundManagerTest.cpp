@@ -4,6 +4,7 @@
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "shell/SoundManager.h"
+#include "shell/SoundPlayer.h"
 
 namespace {
 
@@ -184,6 +185,45 @@ TEST_F(SoundManagerTest, AFadingStopEndsOnlyTheTrackItFaded) {
     Frames(31);
     EXPECT_FALSE(Playing(newChannel));
     EXPECT_EQ(manager->curBGM, nullptr);
+}
+
+TEST_F(SoundManagerTest, ASoundPlayerPlaysItsClipWhenShownAfterItsDelay) {
+    const struct {
+        float delay;
+        bool ignoreAutoEvent;
+        int framesBefore;  // frames without the clip after the object is shown
+    } cases[] = {{0, false, 0}, {0.3f, false, 17}, {0, true, -1}};
+    for (const auto& c : cases) {
+        audio_->ClearPlays();
+        engine::GameObject* object = engine::GameObject::Create("Button");
+        object->SetActive(false);
+        auto* player = object->AddComponent<SoundPlayer>();
+        player->ClipName = "play_click";
+        player->Volume = 0.7f;
+        player->Delay = c.delay;
+        player->ignoreAutoEvent = c.ignoreAutoEvent;
+        object->SetActive(true);
+        for (int frame = 0; frame < c.framesBefore; ++frame) {
+            EXPECT_EQ(PlaysOf("play_click"), 0) << c.delay << " frame " << frame;
+            Frames(1);
+        }
+        Frames(2);
+        if (c.framesBefore < 0) {
+            EXPECT_EQ(PlaysOf("play_click"), 0);
+        } else {
+            ASSERT_EQ(PlaysOf("play_click"), 1) << c.delay;
+            EXPECT_NEAR(Volume(audio_->Plays().back().channel), 0.7f, 1e-5f);
+        }
+    }
+}
+
+TEST_F(SoundManagerTest, SetSpeedSetsThePitchOfEverySourceOfTheClip) {
+    Sound& bomb = *manager->Dic_Sound.at("bomb");
+    bomb.SetSpeed(1.5f);
+    for (int channel : bomb.List_Source)
+        EXPECT_EQ(engine::AudioSystem::Instance().Pitch(channel), 1.5f) << channel;
+    manager->PlayEffect("bomb", false, 1);
+    EXPECT_EQ(engine::AudioSystem::Instance().Pitch(bomb.PlayAudio), 1.5f);
 }
 
 }  // namespace

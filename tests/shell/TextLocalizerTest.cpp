@@ -3,6 +3,8 @@
 #include "ShellTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITextList.h"
+#include "shell/text/AddUITextList.h"
 #include "shell/text/TextLocalizer.h"
 
 namespace {
@@ -108,6 +110,28 @@ TEST(LabelTextTest, TurnsBackslashNIntoLineBreaks) {
     EXPECT_TRUE(label.Set("A\\nB"));
     EXPECT_TRUE(label.Set("A\\nB"));  // stored text differs from the one given
     EXPECT_FALSE(label.Set("A\nB"));
+}
+
+TEST_F(TextLocalizerTest, ATextListGetsItsBuiltTextOnEveryShowAndScrollsToTheTop) {
+    engine::GameObject* object = engine::GameObject::Create("Notes");
+    object->SetActive(false);
+    auto* label = object->AddComponent<engine::UILabel>();
+    label->SetText("Line one\\nLine two");
+    auto* list = object->AddComponent<engine::UITextList>();
+    list->SetTextLabel(label);
+    auto* adder = object->AddComponent<AddUITextList>();
+    object->SetActive(true);
+    EXPECT_EQ(adder->m_UITextList, list);
+    EXPECT_EQ(adder->m_Text, "Line one\nLine two");
+    ASSERT_EQ(list->paragraphCount(), 1u);
+
+    list->SetScrollValue(1);
+    EXPECT_EQ(label->text(), "Line two");
+    object->SetActive(false);
+    object->SetActive(true);
+    ASSERT_EQ(list->paragraphCount(), 2u);
+    EXPECT_EQ(list->scrollValue(), 0);
+    EXPECT_EQ(label->text(), "Line one\nLine two\nLine one\nLine two");
 }
 
 }  // namespace

@@ -154,6 +154,15 @@ float AudioSystem::Volume(int channel) const {
     return validChannel(channel) ? channels_[static_cast<std::size_t>(channel)].volume : 0;
 }
 
+void AudioSystem::SetPitch(int channel, float pitch) {
+    if (!validChannel(channel)) return;
+    channels_[static_cast<std::size_t>(channel)].pitch = pitch > 0 ? pitch : 0;
+}
+
+float AudioSystem::Pitch(int channel) const {
+    return validChannel(channel) ? channels_[static_cast<std::size_t>(channel)].pitch : 1;
+}
+
 bool AudioSystem::IsPlaying(int channel) const {
     return validChannel(channel) && backend_ != nullptr && backend_->IsPlaying(channel);
 }

@@ -65,6 +65,11 @@ public:
     // The play's own volume, 0..1; the master settings scale it on the device.
     void SetVolume(int channel, float volume);
     float Volume(int channel) const;
+    // Playback speed of the channel, 1 normally; kept across plays. The SDL_mixer device
+    // has no resampling per channel, so there it is a setting only and clips play at
+    // their own speed.
+    void SetPitch(int channel, float pitch);
+    float Pitch(int channel) const;
     bool IsPlaying(int channel) const;
     // The clip last played on the channel; it stays after the clip ends, until Stop.
     std::string_view ClipName(int channel) const;
@@ -85,6 +90,7 @@ private:
         std::string clip;
         AudioKind kind = AudioKind::Effect;
         float volume = 1;
+        float pitch = 1;
     };
 
     bool validChannel(int channel) const;

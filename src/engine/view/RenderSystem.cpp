@@ -82,6 +82,9 @@ void RenderSystem::RenderFrame() {
         }
     }
     if (!cleared) renderer_.Clear(Color::black());
+    std::vector<std::function<void(Renderer&)>> captures;
+    captures.swap(captures_);
+    for (auto& capture : captures) Guarded("Capture", [&] { capture(renderer_); });
     if (present_) {
         renderer_.Present();
     } else {
@@ -89,6 +92,10 @@ void RenderSystem::RenderFrame() {
         // queue of every frame would pile up.
         SDL_RenderFlush(renderer_.Native());
     }
+}
+
+void RenderSystem::CaptureNextFrame(std::function<void(Renderer&)> onDrawn) {
+    if (onDrawn) captures_.push_back(std::move(onDrawn));
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {

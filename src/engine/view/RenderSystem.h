@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextRenderer.h"
@@ -31,6 +34,10 @@ public:
     // a test reads the frame back after the step.
     void SetPresent(bool present) { present_ = present; }
 
+    // Called once with the renderer when the next frame is fully drawn and not yet
+    // presented, so it can read the whole screen back (a presented frame may be gone).
+    void CaptureNextFrame(std::function<void(Renderer&)> onDrawn);
+
     // One whole frame, as the Render phase runs it.
     void RenderFrame();
     // Just this camera, now, into its target texture (or onto the current target).
@@ -51,6 +58,7 @@ private:
     int systemId_ = 0;
     int resizeListener_ = 0;
     int drawCount_ = 0;
+    std::vector<std::function<void(Renderer&)>> captures_;
 };
 
 }  // namespace engine

@@ -118,7 +118,9 @@ bool AudioSystem::Play(int channel, std::string_view clip, float volume, bool lo
     const AudioClip* found = FindClip(clip);
     if (found == nullptr) return false;
     Channel& target = channels_[static_cast<std::size_t>(channel)];
-    target = Channel{.clip = found->name, .kind = kind, .volume = clampVolume(volume)};
+    // The pitch belongs to the source, not to one play of it.
+    target = Channel{
+        .clip = found->name, .kind = kind, .volume = clampVolume(volume), .pitch = target.pitch};
     if (!Backend().Play(channel, *found, deviceVolume(target), loop)) {
         target.clip.clear();
         return false;

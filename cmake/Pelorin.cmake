@@ -28,6 +28,9 @@ function(pelorin_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   # Log capture and temporary folders shared by every test binary.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  # Clears the interface registry before each test and fails a test that uses an unregistered one.
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/PortTestListener.cpp)
+  target_link_libraries(${name} PRIVATE engine_base)
   add_test(NAME ${name} COMMAND ${name})
   pelorin_test_environment(${name})
 endfunction()

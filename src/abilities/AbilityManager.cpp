@@ -23,6 +23,7 @@ AbilityManager::AbilityManager() {
 
 AbilityManager::~AbilityManager() {
     if (Instance == this) Instance = nullptr;
+    m_RunnerPort.Reset();
 }
 
 // Burst vocabulary.

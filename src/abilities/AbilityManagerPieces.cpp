@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "abilities/AbilityManager.h"
-#include "abilities/AbilityRunner.h"
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -10,11 +9,6 @@
 void AbilityManager::Start() {
     m_MatchMgr = MatchManager::Instance;
     m_EffectMgr = EffectManager::Instance;
-    IAbilityRunner::Set(std::make_shared<AbilityRunner>());
-}
-
-void AbilityManager::OnDestroy() {
-    if (Instance == this) IAbilityRunner::Set(nullptr);
 }
 
 engine::Routine AbilityManager::Co_CompleteNextFrame(ItemAction complete) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../shell/ShellTestSupport.h"
+#include "TestPorts.h"
 #include "abilities/AbilitiesShell.h"
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
@@ -15,11 +16,16 @@ namespace {
 
 class AbilitiesShellTest : public shell_test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        test_support::RegisterForTest<PlatformPort>(platform_);
+    }
     void TearDown() override {
         ClearThreematchParts();
-        Port<MatchPort>::Set(nullptr);
         EngineTest::TearDown();
     }
+
+    test_support::IdlePlatform platform_;
 };
 
 TEST_F(AbilitiesShellTest, GameSceneGetsBothManagersOverItsBoard) {
@@ -35,11 +41,11 @@ TEST_F(AbilitiesShellTest, GameSceneGetsBothManagersOverItsBoard) {
         EXPECT_NE(EffectManager::Instance, nullptr);
         EXPECT_EQ(AbilityManager::Instance->m_MatchMgr, &MatchRunner::Instance->Match());
         EXPECT_EQ(AbilityManager::Instance->m_EffectMgr, EffectManager::Instance);
-        EXPECT_NE(IAbilityRunner::Get(), nullptr);
+        EXPECT_EQ(engine::Port<IAbilityRunner>::Get(), AbilityManager::Instance);
     }
     engine::Engine::Reset();
-    // Special pieces burst as plain ones once the scene is gone.
-    EXPECT_EQ(IAbilityRunner::Get(), nullptr);
+    // Nothing of the gone scene stays registered.
+    EXPECT_FALSE(engine::Port<IAbilityRunner>::IsRegistered());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShellTestSupport.h"
+#include "TestPorts.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/Engine.h"
@@ -39,6 +40,9 @@ protected:
 
     void SetUp() override {
         RenderedEngineTest::SetUp();
+        // The platform services and the PVP client stay out of these scenes.
+        test_support::RegisterForTest<PlatformPort>(platform_);
+        test_support::RegisterForTest<PvpPort>(pvp_);
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();
@@ -56,17 +60,13 @@ protected:
     }
     void TearDown() override {
         ClearThreematchParts();
-        Port<MatchPort>::Set(nullptr);
-        Port<WorldMapPort>::Set(nullptr);
-        Port<PopupPort>::Set(nullptr);
-        Port<EndPopupPort>::Set(nullptr);
-        Port<TimerPort>::Set(nullptr);
-        Port<StageScreenPort>::Set(nullptr);
-        IStageHud::Set(nullptr);
         GameManager::StartupWaitScale = 1;
         StageItemManager::Instance() = StageItemManager{};
         RenderedEngineTest::TearDown();
     }
+
+    test_support::IdlePlatform platform_;
+    test_support::IdlePvp pvp_;
 
     static GameManager& Root() { return *GameManager::Instance; }
     static GameData& Progress() { return Root().m_GameData; }

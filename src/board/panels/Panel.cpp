@@ -2,6 +2,7 @@
 
 #include "board/panels/PanelObj.h"
 #include "board/ports/IMissionSink.h"
+#include "engine/base/Port.h"
 
 void Panel::ApplyTemplate(const PanelObj& obj) {
     List_Sprite = obj.sprites;
@@ -38,7 +39,7 @@ void Panel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
 void Panel::Create() {}
 
 void Panel::MissionApply() {
-    if (IMissionSink* sink = IMissionSink::Get()) sink->MissionApply(*this);
+    if (IMissionSink* sink = engine::Port<IMissionSink>::Get()) sink->MissionApply(*this);
 }
 
 void Panel::SetSprite(int def) {

@@ -239,19 +239,19 @@ void GameManager::StartGame() {
     if (auto* port = engine::Port<WorldMapPort>::Get()) port->WorldMapUIInit();
     StopWatch::Stop("Game Loding ");
 
-    PlatformPort* platform = engine::Port<PlatformPort>::Get();
-    if (platform == nullptr) return;
-    std::string language = engine::PlayerPrefs::GetString("TOLVEX_LANG", "None");
-    if (language == "None") {
-        language = platform->GetLanguage();
-        engine::PlayerPrefs::SetString("TOLVEX_LANG", language);
-        engine::PlayerPrefs::Save();
-    }
-    if (language == "ko") {
-        platform->TolvexInitialize();
-        if (auto* port = engine::Port<WorldMapPort>::Get()) port->HideADFreeButton();
-    } else {
-        platform->TolvexDisable();
+    if (PlatformPort* platform = engine::Port<PlatformPort>::Get()) {
+        std::string language = engine::PlayerPrefs::GetString("TOLVEX_LANG", "None");
+        if (language == "None") {
+            language = platform->GetLanguage();
+            engine::PlayerPrefs::SetString("TOLVEX_LANG", language);
+            engine::PlayerPrefs::Save();
+        }
+        if (language == "ko") {
+            platform->TolvexInitialize();
+            if (auto* port = engine::Port<WorldMapPort>::Get()) port->HideADFreeButton();
+        } else {
+            platform->TolvexDisable();
+        }
     }
 
     StartCoroutine(socialLogin());

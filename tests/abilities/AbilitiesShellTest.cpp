@@ -6,9 +6,12 @@
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "board/ports/IAbilityRunner.h"
+#include "board/ports/IMissionSink.h"
+#include "board/spawn/IFoodSpawner.h"
 #include "engine/core/SceneManager.h"
 #include "match/MatchRunner.h"
 #include "match/MatchShell.h"
+#include "match/mission/MissionSink.h"
 #include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
 
@@ -41,11 +44,17 @@ TEST_F(AbilitiesShellTest, GameSceneGetsBothManagersOverItsBoard) {
         EXPECT_NE(EffectManager::Instance, nullptr);
         EXPECT_EQ(AbilityManager::Instance->m_MatchMgr, &MatchRunner::Instance->Match());
         EXPECT_EQ(AbilityManager::Instance->m_EffectMgr, EffectManager::Instance);
+        // The objects of the scene now loaded, never those of the scene before.
         EXPECT_EQ(engine::Port<IAbilityRunner>::Get(), AbilityManager::Instance);
+        EXPECT_EQ(engine::Port<MatchPort>::Get(), MatchRunner::Instance);
+        EXPECT_EQ(engine::Port<IMissionSink>::Get(), &MatchRunner::Instance->Sink());
     }
     engine::Engine::Reset();
     // Nothing of the gone scene stays registered.
     EXPECT_FALSE(engine::Port<IAbilityRunner>::IsRegistered());
+    EXPECT_FALSE(engine::Port<MatchPort>::IsRegistered());
+    EXPECT_FALSE(engine::Port<IMissionSink>::IsRegistered());
+    EXPECT_FALSE(engine::Port<IFoodSpawner>::IsRegistered());
 }
 
 }  // namespace

@@ -32,8 +32,12 @@ endfunction()
 # process with a data folder of its own (tests/support/TestDataFolder.cpp).
 function(pelorin_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/TestDataFolder.cpp)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Every binary gets a fresh data folder per test and a registry of interfaces cleared before
+  # each test, where using an unregistered one fails the test.
+  add_executable(${name} ${T_SOURCES}
+    ${CMAKE_SOURCE_DIR}/tests/support/TestDataFolder.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/PortTestListener.cpp)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} engine_base GTest::gtest GTest::gtest_main GTest::gmock)
   # Log capture and temporary folders shared by every test binary.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   gtest_discover_tests(${name} TEST_LIST ${name}_cases NO_PRETTY_VALUES)

@@ -5,6 +5,7 @@
 #include "abilities/AbilityManager.h"
 #include "abilities/BoardAbilityHost.h"
 #include "abilities/effects/EffectManager.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "match/MatchRunner.h"
 #include "match/view/BoardView.h"
@@ -33,7 +34,9 @@ BoardAbilityHost& SceneHost() {
 engine::GameObject* CreateAbilityObject() {
     engine::GameObject* object = engine::GameObject::Create("AbilityManager");
     object->AddComponent<EffectManager>();
-    object->AddComponent<AbilityManager>()->SetHost(&SceneHost());
+    auto* abilities = object->AddComponent<AbilityManager>();
+    abilities->SetHost(&SceneHost());
+    abilities->m_RunnerPort = engine::Port<IAbilityRunner>::Register(*abilities);
     return object;
 }
 

@@ -6,10 +6,12 @@
 
 #include "board/StageLifetime.h"
 #include "board/items/Item.h"
+#include "board/ports/IAbilityRunner.h"
 #include "data/enums/ColorType.h"
 #include "data/enums/Directions.h"
 #include "data/enums/ItemType.h"
 #include "data/enums/MissionKind.h"
+#include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 
@@ -20,7 +22,7 @@ class MatchManager;
 
 // Carries out what the special pieces do to the board: timed sequences that burst cells,
 // one routine per running ability with its own locals; any number run at once.
-class AbilityManager : public engine::Behaviour {
+class AbilityManager : public engine::Behaviour, public IAbilityRunner {
 public:
     using Action = std::function<void()>;
 
@@ -53,14 +55,16 @@ public:
 
     MatchManager* m_MatchMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
+    // Set by the scene that builds the manager; goes with it.
+    engine::PortRegistration m_RunnerPort;
 
     // The board and stage the abilities work on; not owned, must outlive the manager's use.
     void SetHost(IAbilityHost* host) { m_Host = host; }
 
     // A special piece's burst: starts its ability; `complete` ends the piece on its cell.
-    void RunAbility(Board& board, Item& item, ItemAction complete);
+    void RunAbility(Board& board, Item& item, ItemAction complete) override;
     // A special piece's combination burst with the partner's kind (None: used as partner).
-    void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete);
+    void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete) override;
 
     void Ability_Bomb(Board* board, Item* item, int range, Action complete);
     void Ability_LineX(Board* board, ColorType color);
@@ -93,7 +97,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     struct Flight;

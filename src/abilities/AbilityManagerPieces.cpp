@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "abilities/AbilityManager.h"
-#include "abilities/AbilityRunner.h"
 #include "abilities/effects/EffectManager.h"
 #include "board/Board.h"
 #include "board/StageLifetime.h"
@@ -12,12 +11,6 @@
 void AbilityManager::Start() {
     m_MatchMgr = MatchManager::Instance;
     m_EffectMgr = EffectManager::Instance;
-    IAbilityRunner::Set(std::make_shared<AbilityRunner>());
-}
-
-void AbilityManager::OnDestroy() {
-    m_StageEnd.reset();
-    if (Instance == this) IAbilityRunner::Set(nullptr);
 }
 
 void AbilityManager::StopStageWork() {

@@ -1,5 +1,6 @@
 #include "StageLauncher.h"
 
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
@@ -18,9 +19,10 @@ engine::Routine StageLauncher::Co_Launch() {
     }};
     GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
     // As a stage cell's click: the popups read which stage it is and whether it is the newest.
-    WorldMapPort& stages = Port<WorldMapPort>::Get();
-    stages.SetNowPlayStage(m_Stage - 1);
-    if (m_Stage - 1 == stages.TotalnowStage()) stages.SetNextPlayChk(true);
+    if (WorldMapPort* stages = engine::Port<WorldMapPort>::Get()) {
+        stages->SetNowPlayStage(m_Stage - 1);
+        if (m_Stage - 1 == stages->TotalnowStage()) stages->SetNextPlayChk(true);
+    }
     GameManager::Instance->GameStart(m_Stage);
     engine::GameObject::Destroy(&gameObject());
 }

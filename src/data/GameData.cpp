@@ -11,6 +11,7 @@
 #include "data/SecurityPlayerPrefs.h"
 #include "data/json/JsonCodec.h"
 #include "data/json/JsonReadError.h"
+#include "engine/base/Port.h"
 
 namespace {
 
@@ -120,7 +121,11 @@ std::string MissionStageError(std::string_view operation) {
 
 void GameData::LoadData_PlayerPrefs(bool isGoogleSave) {
     if (isGoogleSave) {
-        int count = GameDataServices::Get().WorldStageCount(*this);
+        // Without a world table, every opened stage and every stage with best-star digits.
+        const auto* table = engine::Port<IWorldTable>::Get();
+        const int count = table != nullptr
+                              ? table->WorldStageCount()
+                              : std::max(CurrentStage + 1, static_cast<int>(BestStartData.size()));
         std::string digits;
         digits.reserve(static_cast<std::size_t>(std::max(count, 0)));
         for (int stage = 1; stage <= count; ++stage) {
@@ -258,7 +263,8 @@ void GameData::SetBestStarCount(int stage, int starCount, bool isGoogleLoad) {
     }
     if (isGoogleLoad) return;
 
-    int last = GameDataServices::Get().CurrentStage(*this) + 1;
+    const auto* stages = engine::Port<IStageProgress>::Get();
+    const int last = (stages != nullptr ? stages->FurthestOpenStage() : CurrentStage) + 1;
     std::string digits;
     for (int s = 1; s <= last; ++s) digits += StarDigit(GetBestStarCount(s));
     BestStartData = std::move(digits);
@@ -282,8 +288,10 @@ void GameData::SetHasCharacter(int idx, bool value) {
 }
 
 bool GameData::_isReadyInterstitial() const {
-    const GameDataServices& services = GameDataServices::Get();
-    return !services.IsPlayFromEditor() && services.IsInterstitialReady();
+    const auto* table = engine::Port<IWorldTable>::Get();
+    const auto* adverts = engine::Port<IInterstitialSource>::Get();
+    return table != nullptr && adverts != nullptr && !table->IsPlayFromEditor() &&
+           adverts->IsInterstitialReady();
 }
 
 std::string GameData::RecordKey(int stage) const {

@@ -14,6 +14,7 @@
 #include "board/ports/IMissionSink.h"
 #include "data/DataManager.h"
 #include "data/Debug.h"
+#include "engine/base/Port.h"
 #include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -67,7 +68,7 @@ bool MatchManager::StartGame(int stage) {
         Debug::LogError("StartGame: stage " + std::to_string(stage) + " cannot be loaded");
         return false;
     }
-    Port<PopupPort>::Get().SetAddDisplayChk(false);
+    if (auto* port = engine::Port<PopupPort>::Get()) port->SetAddDisplayChk(false);
     m_StageIndex = stage;
     m_DataSet = 0;
     StartGame(*loaded);
@@ -117,7 +118,7 @@ void MatchManager::StartGame(const Stage& stage) {
     m_Gravity.Reset();
     m_DropOrder = DropOrder{};
     m_DropStarts = DropPaths::DropStarts(m_ListBoard);
-    if (IStageHud* hud = IStageHud::Get()) {
+    if (IStageHud* hud = engine::Port<IStageHud>::Get()) {
         hud->UI_Init(m_StageIndex);
         hud->ScoreUpdate(0);
     }
@@ -180,7 +181,7 @@ void MatchManager::CellBurstDone() {
 void MatchManager::ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) {
     if (score <= 0) return;
     GameScore += score;
-    if (IStageHud* hud = IStageHud::Get()) hud->ScoreUpdate(GameScore);
+    if (IStageHud* hud = engine::Port<IStageHud>::Get()) hud->ScoreUpdate(GameScore);
 }
 
 bool MatchManager::IsBoardStill() const {
@@ -211,7 +212,7 @@ void MatchManager::Update() {
 }
 
 void MatchManager::CountMove() {
-    if (IMissionSink* sink = IMissionSink::Get()) {
+    if (IMissionSink* sink = engine::Port<IMissionSink>::Get()) {
         sink->MoveCount();
     } else if (m_CSD) {
         m_CSD->limit_Move -= 1;

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/SSD.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "match/MatchManager.h"
 #include "match/StageAnalytics.h"
@@ -21,10 +22,6 @@ namespace {
 
 // The continue offer of a time-bomb failure.
 constexpr int kContinueTimeBomb = 5;
-
-PopupPort& Popups() {
-    return Port<PopupPort>::Get();
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
     }
     if (stage == 15) {
         StageAnalytics::Log(E::STAGE_15_CLEAR, P::user, "check", stage);
-        Port<PlatformPort>::Get().TrackStage15Clear();
+        if (auto* port = engine::Port<PlatformPort>::Get()) port->TrackStage15Clear();
     }
     if (stage == 10) StageAnalytics::Log(E::STAGE_10_CLEAR, P::user, "check", stage);
 }
@@ -96,33 +93,36 @@ void MatchManager::GameClearEffects() {
     SoundManager::Instance().StopBGM(true, 0.5f);
     StageFailCount(false);
     Analytics_GameEnd(true);
-    Popups().Popup_Pop(-1);
+    PopupPort* popups = engine::Port<PopupPort>::Get();
+    if (popups == nullptr) return;
+    popups->Popup_Pop(-1);
     GameManager* root = GameManager::Instance;
     if (root == nullptr || !root->m_specialmissionchk) {
-        Popups().Popup_Push(PopupIndex::GameResult);
+        popups->Popup_Push(PopupIndex::GameResult);
         return;
     }
     GameData& progress = root->m_GameData;
     progress.NowMissionLevel += 1;
     SecurityPlayerPrefs::SetInt("nowmissionlevel", progress.NowMissionLevel);
-    Popups().Popup_Push(progress.NowMissionLevel > 4 ? PopupIndex::MissionReward
-                                                     : PopupIndex::SpecialMission);
+    popups->Popup_Push(progress.NowMissionLevel > 4 ? PopupIndex::MissionReward
+                                                    : PopupIndex::SpecialMission);
     root->m_specialmissionchk = false;
     root->m_specialmissionstart = false;
 }
 
 void MatchManager::GameFailEffects() {
-    switch (m_FailType) {
+    PopupPort* popups = engine::Port<PopupPort>::Get();
+    switch (popups != nullptr ? m_FailType : FailType::None) {
         case FailType::ShufflingOver:
-            Popups().Popup_Push(PopupIndex::ShuffleOver);
+            popups->Popup_Push(PopupIndex::ShuffleOver);
             break;
         case FailType::TimeBombOver:
-            Popups().SetGameOver(kContinueTimeBomb, CountineFail + 1);
-            Popups().Popup_Push(PopupIndex::GameOver);
+            popups->SetGameOver(kContinueTimeBomb, CountineFail + 1);
+            popups->Popup_Push(PopupIndex::GameOver);
             break;
         case FailType::Limit_Move:
-            Popups().SetGameOver(std::min(CountineFail, 2), CountineFail + 1);
-            Popups().Popup_Push(PopupIndex::GameOver);
+            popups->SetGameOver(std::min(CountineFail, 2), CountineFail + 1);
+            popups->Popup_Push(PopupIndex::GameOver);
             break;
         case FailType::None:
             break;

@@ -25,12 +25,8 @@ MatchRunner::MatchRunner() = default;
 
 MatchRunner::~MatchRunner() {
     if (Instance == this) Instance = nullptr;
-    // Left registered, the sink and the food spawner would hand the next board's reports to a
-    // keeper that is gone.
-    if (m_Sink != nullptr && IMissionSink::Get() == m_Sink.get()) IMissionSink::Set(nullptr);
-    if (m_FoodSpawner != nullptr && IFoodSpawner::Get() == m_FoodSpawner.get()) {
-        IFoodSpawner::Set(nullptr);
-    }
+    // Before the sink and the spawner go.
+    m_Ports.clear();
 }
 
 float MatchRunner::BoardOrthographicSize() {
@@ -52,10 +48,8 @@ void MatchRunner::Awake() {
     m_Mgr->m_Mission = m_Mission.get();
     m_Mgr->m_GameData = StageAnalytics::Progress();
     m_Mission->m_GameData = m_Mgr->m_GameData;
-    m_Sink = std::make_shared<MissionSink>();
-    IMissionSink::Set(m_Sink);
-    m_FoodSpawner = std::make_shared<MissionFoodSpawner>();
-    IFoodSpawner::Set(m_FoodSpawner);
+    m_Sink = std::make_unique<MissionSink>();
+    m_FoodSpawner = std::make_unique<MissionFoodSpawner>();
 
     // The game field's origin is the centre of the top-left cell, so the board's centre
     // sits at the world origin.

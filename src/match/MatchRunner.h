@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
+#include "shell/ports/ShellPorts.h"
 
 namespace engine {
 class Camera;
@@ -17,7 +20,7 @@ class Stage;
 
 // The stage runner in the scene: owns the match engine, runs its turn step every frame and
 // hosts the timed work of the swap and of the cells.
-class MatchRunner : public engine::Behaviour {
+class MatchRunner : public engine::Behaviour, public MatchPort {
 public:
     static inline MatchRunner* Instance = nullptr;
 
@@ -26,7 +29,7 @@ public:
 
     // Loads stage `stage`, builds its board as scene objects and starts play. False, logged,
     // when the stage cannot be loaded.
-    bool StartGame(int stage);
+    bool StartGame(int stage) override;
     // Starts a loaded stage the same way (the editor's play and scripted runs).
     void StartGame(const Stage& stage);
 
@@ -35,6 +38,12 @@ public:
     BoardView* View() const { return m_View; }
     engine::GameObject* GameField() const { return m_GameField; }
     engine::Camera* BoardCamera() const { return m_BoardCamera; }
+    // The goal keeper's ways into the board's reports and food spawns.
+    MissionSink& Sink() { return *m_Sink; }
+    MissionFoodSpawner& FoodSpawner() { return *m_FoodSpawner; }
+
+    // What the scene that builds the runner registered of it; goes with it.
+    std::vector<engine::PortRegistration> m_Ports;
 
     // Pixels of the 720x1280 design screen the HUD keeps free above and below the board.
     static constexpr float kHudTop = 300.0f;
@@ -51,8 +60,8 @@ private:
 
     std::unique_ptr<MatchManager> m_Mgr;
     std::unique_ptr<MissionManager> m_Mission;
-    std::shared_ptr<MissionSink> m_Sink;
-    std::shared_ptr<MissionFoodSpawner> m_FoodSpawner;
+    std::unique_ptr<MissionSink> m_Sink;
+    std::unique_ptr<MissionFoodSpawner> m_FoodSpawner;
     engine::GameObject* m_GameField = nullptr;
     engine::GameObject* m_Camera = nullptr;
     engine::Camera* m_BoardCamera = nullptr;

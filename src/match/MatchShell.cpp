@@ -1,33 +1,24 @@
 #include "match/MatchShell.h"
 
-#include <memory>
-#include <string>
-
-#include "data/Debug.h"
+#include "board/ports/IMissionSink.h"
+#include "board/spawn/IFoodSpawner.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "match/MatchRunner.h"
+#include "match/mission/MissionFoodSpawner.h"
+#include "match/mission/MissionSink.h"
 #include "shell/GameManager.h"
 #include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
 
-namespace {
-
-class MatchServices : public MatchPort {
-public:
-    void StartGame(int stage) override {
-        if (MatchRunner::Instance == nullptr) {
-            Debug::LogError("StartGame: no match runner for stage " + std::to_string(stage));
-            return;
-        }
-        MatchRunner::Instance->StartGame(stage);
-    }
-};
-
-}  // namespace
+MatchRunner* CreateMatchObject() {
+    auto* runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    runner->m_Ports.push_back(engine::Port<MatchPort>::Register(*runner));
+    runner->m_Ports.push_back(engine::Port<IMissionSink>::Register(runner->Sink()));
+    runner->m_Ports.push_back(engine::Port<IFoodSpawner>::Register(runner->FoodSpawner()));
+    return runner;
+}
 
 void RegisterMatchWithShell() {
-    Port<MatchPort>::Set(std::make_shared<MatchServices>());
-    AddThreematchPart([](GameManager& /*root*/) {
-        engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
-    });
+    AddThreematchPart([](GameManager& /*root*/) { CreateMatchObject(); });
 }

@@ -1,6 +1,7 @@
 #include "match/StageAnalytics.h"
 
 #include "data/GameData.h"
+#include "engine/base/Port.h"
 #include "shell/GameManager.h"
 #include "shell/ports/ShellPorts.h"
 
@@ -9,12 +10,12 @@ GameData* StageAnalytics::Progress() {
 }
 
 void StageAnalytics::Log(FB_EVENT_NAME event, FB_EVENT_PARAM_NAME param, int value, int stage) {
-    Port<PlatformPort>::Get().logEvent(event, param, value, stage);
+    if (auto* port = engine::Port<PlatformPort>::Get()) port->logEvent(event, param, value, stage);
 }
 
 void StageAnalytics::Log(FB_EVENT_NAME event, FB_EVENT_PARAM_NAME param, std::string_view value,
                          int stage) {
-    Port<PlatformPort>::Get().logEvent(event, param, value, stage);
+    if (auto* port = engine::Port<PlatformPort>::Get()) port->logEvent(event, param, value, stage);
 }
 
 void StageAnalytics::LogStageLevel(const GameData& progress, std::string_view value, int stage) {

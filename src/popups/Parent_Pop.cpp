@@ -1,6 +1,7 @@
 #include "popups/Parent_Pop.h"
 
 #include "data/SecurityPlayerPrefs.h"
+#include "engine/base/Port.h"
 #include "match/MatchManager.h"
 #include "popups/Popup_Manager.h"
 #include "shell/GAMESTATE.h"
@@ -27,6 +28,11 @@ void AdvanceStageList(GameManager& root) {
     root.newstageclear = false;
 }
 
+bool LastStageOpened() {
+    auto* stages = engine::Port<EndPopupPort>::Get();
+    return stages != nullptr && stages->CheckLastStageItem();
+}
+
 }  // namespace
 
 void Parent_Pop::Popup_pop_WorldMap() {
@@ -37,13 +43,13 @@ void Parent_Pop::Popup_pop_WorldMap() {
     if (root->GetGameState() == GAMESTATE::ThreeMatch && match != nullptr) {
         StageItemManager& stages = StageItemManager::Instance();
         if (root->m_playnextdir && match->m_StageIndex == stages.TotalnowStage + 1 &&
-            !Port<EndPopupPort>::Get().CheckLastStageItem()) {
+            !LastStageOpened()) {
             AdvanceStageList(*root);
             stages.nextplaychk = true;
             root->playquitchk = false;
             stages.nowplaystage = stages.TotalnowStage;
             const int next = stages.TotalnowStage + 1;
-            Port<MatchPort>::Get().StartGame(next);
+            if (auto* port = engine::Port<MatchPort>::Get()) port->StartGame(next);
             // A stage that cannot be loaded would leave the finished board on screen; the
             // map shows it opened instead.
             if (match->m_StageIndex != next) match->EndGame();
@@ -68,7 +74,10 @@ void Parent_Pop::Popup_pop_Game() {
     GameManager* root = GameManager::Instance;
     MatchManager* match = MatchManager::Instance;
     if (root == nullptr || (!root->m_restatchk && !root->m_replaychk)) return;
-    if (match != nullptr) Port<MatchPort>::Get().StartGame(match->m_StageIndex);
+    if (match == nullptr) {
+    } else if (auto* port = engine::Port<MatchPort>::Get()) {
+        port->StartGame(match->m_StageIndex);
+    }
     root->m_restatchk = false;
     root->m_replaychk = false;
 }

@@ -157,6 +157,13 @@ GameOverPop* Popup_Manager::GameOverAt(int index) const {
     return popup != nullptr ? popup->GetComponent<GameOverPop>() : nullptr;
 }
 
+void Popup_Manager::SetGameOver(int continueType, int failCnt) {
+    GameOverPop* pop = GameOverAt(PopupIndex::GameOver);
+    if (pop == nullptr) return;
+    pop->continueType = continueType;
+    pop->failCnt = failCnt;
+}
+
 GameResultPop* Popup_Manager::GameResultAt(int index) const {
     if (index < 0 || index >= PopupIndex::Count) return nullptr;
     engine::GameObject* popup = popup_list[static_cast<std::size_t>(index)];

@@ -3,9 +3,11 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "shell/ports/PopupIndex.h"
+#include "shell/ports/ShellPorts.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +23,7 @@ enum class PopUpType { parents = 0, child = 1 };
 // The one place popups open and close through: every popup sits at a fixed index of
 // popup_list, open ones are stacked by index, and a dim background that takes the touches
 // lies right under the frontmost one.
-class Popup_Manager : public engine::Behaviour {
+class Popup_Manager : public engine::Behaviour, public PopupPort {
 public:
     // The scene's hub, found once by type; never created.
     static Popup_Manager* INSTANCE();
@@ -30,9 +32,11 @@ public:
     void Init();
     // Opens the popup at popup_index; a repeat of the index pushed last is ignored.
     void Popup_Push();
-    void Popup_Push(int index);
+    void Popup_Push(int index) override;
     // Closes popup `_pop_index`, or the frontmost one for -1.
-    void Popup_Pop(int _pop_index);
+    void Popup_Pop(int _pop_index) override;
+    void SetGameOver(int continueType, int failCnt) override;
+    void SetAddDisplayChk(bool value) override { add_displaychk = value; }
     bool isPopupAlive(int index) const;
 
     engine::GameObject* popup_bg = nullptr;
@@ -47,6 +51,9 @@ public:
 
     GameOverPop* GameOverAt(int index) const;
     GameResultPop* GameResultAt(int index) const;
+
+    // Set by the scene that builds the hub; goes with it.
+    engine::PortRegistration m_PopupPort;
 
 protected:
     void Start() override;

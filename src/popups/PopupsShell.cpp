@@ -1,9 +1,9 @@
 #include "popups/PopupsShell.h"
 
-#include <memory>
 #include <string>
 
 #include "data/Debug.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -25,37 +25,6 @@ namespace {
 constexpr int kPopupDepth = 30;
 // What popup 14 offers: a board left without moves.
 constexpr int kShuffleOverContinueType = 3;
-
-class TimerServices : public TimerPort {
-public:
-    void AddFreeSetting() override { TimeManager::Instance().AddFreeSetting(); }
-    void MissionDaySetting() override { TimeManager::Instance().MissionDaySetting(); }
-    void SuperSaleDaySetting() override { TimeManager::Instance().SuperSaleDaySetting(); }
-    bool AddFreeCheck() override { return TimeManager::Instance().AddFreeCheck(); }
-    bool MissionDayChk() override { return TimeManager::Instance().MissionDayChk(); }
-    bool SuperSaleDayChk() override { return TimeManager::Instance().SuperSaleDayChk(); }
-    void SetSaleTimer(int type) override { TimeManager::Instance().SetSaleTimer(type); }
-};
-
-class PopupServices : public PopupPort {
-public:
-    void Popup_Push(int index) override {
-        if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Push(index);
-    }
-    void Popup_Pop(int index) override {
-        if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Pop(index);
-    }
-    void SetGameOver(int continueType, int failCnt) override {
-        Popup_Manager* hub = Popup_Manager::INSTANCE();
-        GameOverPop* pop = hub != nullptr ? hub->GameOverAt(PopupIndex::GameOver) : nullptr;
-        if (pop == nullptr) return;
-        pop->continueType = continueType;
-        pop->failCnt = failCnt;
-    }
-    void SetAddDisplayChk(bool value) override {
-        if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->add_displaychk = value;
-    }
-};
 
 class EndPopupServices : public EndPopupPort {
 public:
@@ -99,6 +68,7 @@ Pop* AddPopup(Popup_Manager& hub, int index, const std::string& name) {
 void BuildPopups(engine::GameObject& uiRoot) {
     engine::GameObject* hubObject = engine::UITools::AddChild(uiRoot, "Popup_Manager");
     auto* hub = hubObject->AddComponent<Popup_Manager>();
+    hub->m_PopupPort = engine::Port<PopupPort>::Register(*hub);
 
     // Dims what lies under the frontmost popup and takes the touches meant for it.
     engine::GameObject* bg = engine::UITools::AddChild(*hubObject, "popup_bg");
@@ -119,9 +89,9 @@ void BuildPopups(engine::GameObject& uiRoot) {
 }  // namespace
 
 void RegisterPopupsWithShell() {
-    Port<TimerPort>::Set(std::make_shared<TimerServices>());
-    Port<PopupPort>::Set(std::make_shared<PopupServices>());
-    Port<EndPopupPort>::Set(std::make_shared<EndPopupServices>());
+    engine::Port<TimerPort>::RegisterForProgram(TimeManager::Instance());
+    static EndPopupServices endPopups;
+    engine::Port<EndPopupPort>::RegisterForProgram(endPopups);
     AddThreematchPart([](GameManager& /*root*/) {
         engine::GameObject* uiRoot = engine::GameObject::Find("/UI Root");
         if (uiRoot == nullptr) {

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "shell/ports/ShellPorts.h"
+
 // The timer keeper: the day checks of the free-gift, mission and super-sale offers and the
 // sale deadlines.
-class TimeManager {
+class TimeManager : public TimerPort {
 public:
     static TimeManager& Instance();
 

@@ -1,7 +1,6 @@
 #include "pvp/PvpShell.h"
 
-#include <memory>
-
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "pvp/PVP_Manager.h"
 #include "pvp/UI_PVP.h"
@@ -19,7 +18,8 @@ public:
 }  // namespace
 
 void RegisterPvpWithShell() {
-    Port<PvpPort>::Set(std::make_shared<PvpServices>());
+    static PvpServices client;
+    engine::Port<PvpPort>::RegisterForProgram(client);
     AddThreematchPart([](GameManager& root) {
         engine::GameObject* screen = engine::GameObject::Create("UI_PVP");
         root.m_UIRootInfo.push_back(screen->AddComponent<UI_PVP>());

@@ -1,7 +1,6 @@
 #include "services/ServicesShell.h"
 
-#include <memory>
-
+#include "engine/base/Port.h"
 #include "services/AdManager.h"
 #include "services/Attribution.h"
 #include "services/FirebaseManager.h"
@@ -52,5 +51,7 @@ public:
 }  // namespace
 
 void RegisterServicesWithShell() {
-    Port<PlatformPort>::Set(std::make_shared<PlatformServices>());
+    static PlatformServices platform;
+    engine::Port<PlatformPort>::RegisterForProgram(platform);
+    engine::Port<IInterstitialSource>::RegisterForProgram(AdManager::Instance());
 }

@@ -8,6 +8,7 @@
 #include "data/SecurityPlayerPrefs.h"
 #include "data/StopWatch.h"
 #include "data/TableDataManager.h"
+#include "engine/base/Port.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -44,18 +45,26 @@ void GameManager::Init() {
     m_isTouch = true;
 }
 
+int GameManager::WorldStageCount() const {
+    return static_cast<int>(m_WorldData.m_DicMissionType.size());
+}
+
+bool GameManager::IsPlayFromEditor() const {
+    return isPlayFromEditor;
+}
+
 void GameManager::Start() {
     SetGameState(GAMESTATE::Main);
     if (m_WorldMap != nullptr) m_WorldMap->SetActive(true);
-    Port<PlatformPort>::Get().initCloudMessaging();
+    if (auto* port = engine::Port<PlatformPort>::Get()) port->initCloudMessaging();
     StartCoroutine(Process([this] { StartGame(); }));
 }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
-        Port<PlatformPort>::Get().endSessionTime();
+        if (auto* port = engine::Port<PlatformPort>::Get()) port->endSessionTime();
     } else {
-        Port<PlatformPort>::Get().startSessionTime();
+        if (auto* port = engine::Port<PlatformPort>::Get()) port->startSessionTime();
     }
 }
 
@@ -63,7 +72,9 @@ void GameManager::SetGameState(GAMESTATE gamestate) {
     const bool worldCamera = gamestate == GAMESTATE::Main || gamestate == GAMESTATE::WorldMap;
     if (WorldCamera != nullptr) WorldCamera->SetActive(worldCamera);
     if (m_WorldMap != nullptr) m_WorldMap->SetActive(gamestate == GAMESTATE::WorldMap);
-    if (gamestate == GAMESTATE::WorldMap) Port<WorldMapPort>::Get().CheckOnMove();
+    if (gamestate == GAMESTATE::WorldMap) {
+        if (auto* port = engine::Port<WorldMapPort>::Get()) port->CheckOnMove();
+    }
 
     if (m_CrruntUI != nullptr) {
         if (m_CrruntUI->m_GameState == gamestate) return;
@@ -102,7 +113,7 @@ void GameManager::GameStart(int stage) {
 
 engine::Routine GameManager::Co_GameStart(int stage) {
     co_await engine::NextFrame{};
-    Port<MatchPort>::Get().StartGame(stage);
+    if (auto* port = engine::Port<MatchPort>::Get()) port->StartGame(stage);
 }
 
 void GameManager::RunStep(std::string_view name, const std::function<void()>& step) {
@@ -178,11 +189,12 @@ engine::Routine GameManager::Process(std::function<void()> _Callback) {
     co_await engine::NextFrame{};
 
     RunStep("5.table language", [this] {
-        Port<PlatformPort>::Get().AdInit();
+        if (auto* port = engine::Port<PlatformPort>::Get()) port->AdInit();
         StopWatch::Start();
         TableDataManager& tables = *TableDataManager::Instance();
         if (m_GameData.GamePlayFirst) {
-            tables.LocalTextSetting(Port<PlatformPort>::Get().GetLanguage());
+            auto* platform = engine::Port<PlatformPort>::Get();
+            tables.LocalTextSetting(platform != nullptr ? platform->GetLanguage() : std::string());
         } else {
             tables.currentLanguage = static_cast<TableDataManager::Language>(
                 SecurityPlayerPrefs::GetInt("CurrenLanguage", 0));
@@ -200,7 +212,7 @@ engine::Routine GameManager::Process(std::function<void()> _Callback) {
         if (m_UIRootInfo.size() > 1 && m_UIRootInfo[1] != nullptr) {
             m_UIRootInfo[1]->gameObject().SetActive(true);
         }
-        Port<WorldMapPort>::Get().StageListInit();
+        if (auto* port = engine::Port<WorldMapPort>::Get()) port->StageListInit();
         StopWatch::Stop("8.worldmap initilizing");
     });
     co_await engine::NextFrame{};
@@ -223,21 +235,22 @@ void GameManager::TableLoadPlus() {
 void GameManager::StartGame() {
     m_WorldData = DataManager::LoadWorld(0);
     if (UI_Main::Instance != nullptr) UI_Main::Instance->ProgressLoadingEnd();
-    Port<WorldMapPort>::Get().WorldMapUIInit();
+    if (auto* port = engine::Port<WorldMapPort>::Get()) port->WorldMapUIInit();
     StopWatch::Stop("Game Loding ");
 
-    PlatformPort& platform = Port<PlatformPort>::Get();
-    std::string language = SecurityPlayerPrefs::GetString("TOLVEX_LANG", "None");
-    if (language == "None") {
-        language = platform.GetLanguage();
-        SecurityPlayerPrefs::SetString("TOLVEX_LANG", language);
-        SecurityPlayerPrefs::Save();
-    }
-    if (language == "ko") {
-        platform.TolvexInitialize();
-        Port<WorldMapPort>::Get().HideADFreeButton();
-    } else {
-        platform.TolvexDisable();
+    if (PlatformPort* platform = engine::Port<PlatformPort>::Get()) {
+        std::string language = SecurityPlayerPrefs::GetString("TOLVEX_LANG", "None");
+        if (language == "None") {
+            language = platform->GetLanguage();
+            SecurityPlayerPrefs::SetString("TOLVEX_LANG", language);
+            SecurityPlayerPrefs::Save();
+        }
+        if (language == "ko") {
+            platform->TolvexInitialize();
+            if (auto* port = engine::Port<WorldMapPort>::Get()) port->HideADFreeButton();
+        } else {
+            platform->TolvexDisable();
+        }
     }
 
     StartCoroutine(socialLogin());
@@ -248,16 +261,18 @@ void GameManager::StartGame() {
 engine::Routine GameManager::socialLogin() {
     co_await Wait(0.3f);
     Debug::Log("gpgps request login");
-    PlatformPort& platform = Port<PlatformPort>::Get();
+    PlatformPort* platform = engine::Port<PlatformPort>::Get();
+    if (platform == nullptr) co_return;
     if (m_GameData.GamePlayFirst) {
-        platform.LoginGPGS();
+        platform->LoginGPGS();
         SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
-        TimerPort& timers = Port<TimerPort>::Get();
-        timers.AddFreeSetting();
-        timers.MissionDaySetting();
-        timers.SuperSaleDaySetting();
+        if (TimerPort* timers = engine::Port<TimerPort>::Get()) {
+            timers->AddFreeSetting();
+            timers->MissionDaySetting();
+            timers->SuperSaleDaySetting();
+        }
     } else if (m_GameData.LoginChk) {
-        platform.LoginGPGS();
+        platform->LoginGPGS();
         co_await engine::WaitUntil{[this] { return m_GameData.LoginChk; }};
     }
 }
@@ -284,39 +299,40 @@ void GameManager::GameSetting(bool _isGPGSLogin) {
     }
     m_specialPopchk = SecurityPlayerPrefs::GetBool("SpecialPopchk", false);
 
-    PlatformPort& platform = Port<PlatformPort>::Get();
-    TimerPort& timers = Port<TimerPort>::Get();
-    if (_isGPGSLogin) {
-        if (m_GameData.GamePlayFirst) {
-            platform.LoginGPGS();
-            SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
-            timers.AddFreeSetting();
-            timers.MissionDaySetting();
-            timers.SuperSaleDaySetting();
-        } else if (m_GameData.LoginChk) {
-            platform.LoginGPGS();
-        }
-    }
     if (!m_GameData.AdsFreeChk) {
         StartCoroutine(AddTimechk());
         ResumeAdsTimechk();
     }
-    if (timers.AddFreeCheck()) m_addfreedisplaychk = true;
-    if (timers.MissionDayChk()) {
-        timers.SetSaleTimer(1);
-        timers.MissionDaySetting();
+    PlatformPort* platform = engine::Port<PlatformPort>::Get();
+    TimerPort* timers = engine::Port<TimerPort>::Get();
+    if (platform == nullptr || timers == nullptr) return;
+    if (_isGPGSLogin) {
+        if (m_GameData.GamePlayFirst) {
+            platform->LoginGPGS();
+            SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
+            timers->AddFreeSetting();
+            timers->MissionDaySetting();
+            timers->SuperSaleDaySetting();
+        } else if (m_GameData.LoginChk) {
+            platform->LoginGPGS();
+        }
+    }
+    if (timers->AddFreeCheck()) m_addfreedisplaychk = true;
+    if (timers->MissionDayChk()) {
+        timers->SetSaleTimer(1);
+        timers->MissionDaySetting();
         SecurityPlayerPrefs::SetInt("nowmissionlevel", 0);
         m_GameData.NowMissionLevel = 0;
     }
-    if (timers.SuperSaleDayChk()) {
+    if (timers->SuperSaleDayChk()) {
         bool sale = false;
         if (!m_GameData.BeforeSuperSale || engine::Random::Range(0, 100) < 50) {
-            timers.SetSaleTimer(0);
+            timers->SetSaleTimer(0);
             sale = true;
         }
         m_GameData.BeforeSuperSale = sale;
         SecurityPlayerPrefs::SetBool("beforesupersale", sale);
-        timers.SuperSaleDaySetting();
+        timers->SuperSaleDaySetting();
     }
 }
 
@@ -345,7 +361,8 @@ std::uint32_t GameManager::SwapEndianness(std::uint64_t x) {
 void GameManager::GetCurrentTime() {
     dailyrewardchk = false;
     m_adsRewardchk = false;
-    if (!Port<PlatformPort>::Get().isOnline()) return;
+    auto* platform = engine::Port<PlatformPort>::Get();
+    if (platform == nullptr || !platform->isOnline()) return;
 
     const engine::DateTime t = GetNetworkTime();
     Debug::Log("[Zunik_Pelorin]current Time : " + t.Format());
@@ -359,11 +376,13 @@ void GameManager::GetCurrentTime() {
 }
 
 void GameManager::CheckRetentionCount() {
-    if (m_GameData.RetentionCount == 3) Port<PlatformPort>::Get().LogRetentionDay3();
+    if (m_GameData.RetentionCount != 3) return;
+    if (auto* platform = engine::Port<PlatformPort>::Get()) platform->LogRetentionDay3();
 }
 
 float GameManager::PacingDelay() const {
-    return Port<PlatformPort>::Get().TolvexIsInit() ? 5.0f : 120.0f;
+    auto* platform = engine::Port<PlatformPort>::Get();
+    return platform != nullptr && platform->TolvexIsInit() ? 5.0f : 120.0f;
 }
 
 void GameManager::GameResultAddChk() {
@@ -399,7 +418,8 @@ void GameManager::GPGS_LeaderBoardUpdate(int type, int value) {
         }
     }
     if (type == 0 || type == 2 || type == 3 || type == 4 || type == 5) {
-        Port<PlatformPort>::Get().ReportScore(GamesServiceIds::Current().leaderboards[type], value);
+        if (auto* port = engine::Port<PlatformPort>::Get())
+            port->ReportScore(GamesServiceIds::Current().leaderboards[type], value);
     }
 }
 
@@ -467,5 +487,5 @@ void GameManager::GPGS_AchivementUpdate(AchievementType type) {
         "AcvStageIndex",          "AcvStarIndex", "AcvComboIndex", "AcvScoreIndex", "", "",
         "AcvWinningStreaksIndex", "AcvWinIndex"};
     SecurityPlayerPrefs::SetInt(keys[static_cast<int>(type)], *index);
-    Port<PlatformPort>::Get().ReportProgress(id, 100);
+    if (auto* port = engine::Port<PlatformPort>::Get()) port->ReportProgress(id, 100);
 }

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/GameDataServices.h"
 #include "data/enums/AchievementType.h"
 #include "data/stage/WorldData.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "shell/CheatMode.h"
@@ -22,7 +24,7 @@ class UI_Base;
 
 // The application root of the match scene: owns the save data in memory, runs the start-up
 // sequence, and is the only place where the root screen is switched.
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public IWorldTable {
 public:
     static GameManager* Instance;
     static std::array<int, 12> CalendarDay;
@@ -40,6 +42,8 @@ public:
     WorldData m_WorldData;
     GameData m_GameData;
     bool isPlayFromEditor = false;
+    // Set by the scene that builds the root; goes with it.
+    engine::PortRegistration m_WorldTablePort;
     int m_fulladdisplaycnt = 0;
     bool m_gameresult_add_displaychk = false;
     bool m_add_displaychk = false;
@@ -79,6 +83,9 @@ public:
 
     GameManager();
     ~GameManager() override;
+
+    int WorldStageCount() const override;
+    bool IsPlayFromEditor() const override;
 
     void SetGameState(GAMESTATE gamestate);
     GAMESTATE GetGameState() const;

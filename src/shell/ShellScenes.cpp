@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Resources.h"
@@ -145,6 +146,7 @@ void BuildThreematch() {
 
     engine::GameObject* rootObject = engine::GameObject::Create("GameManager");
     auto* root = rootObject->AddComponent<GameManager>();
+    root->m_WorldTablePort = engine::Port<IWorldTable>::Register(*root);
     root->WorldCamera = engine::GameObject::Create("WorldCamera");
     root->UICamera = engine::GameObject::Create("UICamera");
     root->MatchCamera = engine::GameObject::Create("MatchCamera");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/Debug.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UISprite.h"
@@ -52,8 +53,8 @@ UI_Main::~UI_Main() {
 
 void UI_Main::SetRatioScale() {
     Instance = this;
-    PlatformPort& platform = Port<PlatformPort>::Get();
-    platform.StatusBarShow(false);
+    PlatformPort* platform = engine::Port<PlatformPort>::Get();
+    if (platform != nullptr) platform->StatusBarShow(false);
 
     const ScreenShape screen = CurrentScreenShape();
     const float ratio =
@@ -73,9 +74,11 @@ void UI_Main::SetRatioScale() {
         _IsWideRatio = true;
     }
     if (ratio > 1.8f || aspect < 0.5f) {
-        platform.StatusBarStyle(2);
-        platform.StatusBarShow(true);
-        Port<StageScreenPort>::Get().SetFixScale(true);
+        if (platform != nullptr) {
+            platform->StatusBarStyle(2);
+            platform->StatusBarShow(true);
+        }
+        if (auto* port = engine::Port<StageScreenPort>::Get()) port->SetFixScale(true);
         _CameraSize = cameraSize;
         AdaptiveWideSize = rootSize;
     } else if (ratio > 1.0f && ratio < 1.5f) {
@@ -117,7 +120,7 @@ void UI_Main::ProgressLoadingEnd() {
     if (engine::GameObject* tracker = engine::GameObject::Find("Timechk")) {
         engine::GameObject::Destroy(tracker);
     }
-    Port<PvpPort>::Get().EnsureClient();
+    if (auto* port = engine::Port<PvpPort>::Get()) port->EnsureClient();
     PlayClick();
 }
 
@@ -125,15 +128,16 @@ void UI_Main::PlayClick() {
     SoundManager::Instance().PlayEffect("play_click", false, 1.0f);
     GameManager* root = GameManager::Instance;
     if (root == nullptr) return;
-    WorldMapPort& worldMap = Port<WorldMapPort>::Get();
-    const int total = worldMap.TotalnowStage();
-    worldMap.SetNowPlayStage(total);
+    WorldMapPort* worldMap = engine::Port<WorldMapPort>::Get();
+    if (worldMap == nullptr) return;
+    const int total = worldMap->TotalnowStage();
+    worldMap->SetNowPlayStage(total);
     root->m_startCarport = true;
-    Port<PlatformPort>::Get().startSessionTime();
+    if (auto* port = engine::Port<PlatformPort>::Get()) port->startSessionTime();
     if (root->m_GameData.GamePlayFirst) {
         root->SetGameState(GAMESTATE::ThreeMatch);
         root->GameStart(total + 1);
-        worldMap.SetNextPlayChk(true);
+        worldMap->SetNextPlayChk(true);
     } else {
         root->SetGameState(GAMESTATE::WorldMap);
     }

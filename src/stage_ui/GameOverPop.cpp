@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/TableDataManager.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/NumberFormat.h"
 #include "engine/ui/UIButton.h"
@@ -161,8 +162,9 @@ void GameOverPop::Init() {
         }
     }
 
+    auto* stages = engine::Port<EndPopupPort>::Get();
     title->SetText(Text(kTitleTextRow) + " " +
-                   std::to_string(Port<EndPopupPort>::Get().nowplaystage() + 1));
+                   std::to_string((stages != nullptr ? stages->nowplaystage() : 0) + 1));
     replay->SetText(Text(kReplayTextRow));
 }
 
@@ -189,7 +191,7 @@ void GameOverPop::continugoldchk() {
     if (root == nullptr) return;
     GameData& progress = root->m_GameData;
     if (progress.MyGold < continuePrice) {
-        Port<PopupPort>::Get().Popup_Push(PopupIndex::Shop);
+        if (auto* port = engine::Port<PopupPort>::Get()) port->Popup_Push(PopupIndex::Shop);
         return;
     }
     isClicked = true;
@@ -202,14 +204,14 @@ void GameOverPop::continugoldchk() {
 void GameOverPop::ContinuePlay() {
     if (isContinuePlayed) return;
     isContinuePlayed = true;
-    Port<EndPopupPort>::Get().ComeBackGame(gameObject());
+    if (auto* port = engine::Port<EndPopupPort>::Get()) port->ComeBackGame(gameObject());
     if (MissionManager::Instance != nullptr) MissionManager::Instance->ContinueBonus(continueType);
 }
 
 void GameOverPop::replayclick() {
     if (MatchManager::Instance != nullptr) MatchManager::Instance->Analytics_GameEnd(false);
     if (GameManager::Instance != nullptr) GameManager::Instance->m_replaychk = true;
-    Port<EndPopupPort>::Get().ComeBackGame(gameObject());
+    if (auto* port = engine::Port<EndPopupPort>::Get()) port->ComeBackGame(gameObject());
     PlayEffect("play_click");
 }
 
@@ -222,7 +224,7 @@ void GameOverPop::GameoverExit() {
     // map ends the newest-stage play.
     if (root != nullptr && !root->newstageclear) {
         root->playquitchk = true;
-        Port<EndPopupPort>::Get().SetNextPlayChk(false);
+        if (auto* port = engine::Port<EndPopupPort>::Get()) port->SetNextPlayChk(false);
     }
-    Port<EndPopupPort>::Get().MoveToBottom(gameObject());
+    if (auto* port = engine::Port<EndPopupPort>::Get()) port->MoveToBottom(gameObject());
 }

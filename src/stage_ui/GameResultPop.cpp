@@ -10,6 +10,7 @@
 #include "data/TableDataManager.h"
 #include "data/enums/AchievementType.h"
 #include "engine/base/Math.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/NumberFormat.h"
@@ -139,8 +140,9 @@ void GameResultPop::Init() {
     GameManager* root = GameManager::Instance;
     if (root != nullptr) root->m_restatchk = false;
 
-    EndPopupPort& stages = Port<EndPopupPort>::Get();
-    titletxt->SetText("Level " + std::to_string(stages.nowplaystage() + 1));
+    auto* stages = engine::Port<EndPopupPort>::Get();
+    titletxt->SetText("Level " +
+                      std::to_string((stages != nullptr ? stages->nowplaystage() : 0) + 1));
     const std::string scoreText = TableDataManager::Instance()->GetLocalizeText(kScoreTextRow);
     m_RestartLabel->SetText(TableDataManager::Instance()->GetLocalizeText(kReplayTextRow));
     ShowGoldLabel(0);
@@ -221,16 +223,16 @@ void GameResultPop::rewardachive(GameData* progress) {
 }
 
 void GameResultPop::NextStageSetting(GameData* progress) {
-    EndPopupPort& stages = Port<EndPopupPort>::Get();
-    if (!stages.nextplaychk()) return;
+    EndPopupPort* stages = engine::Port<EndPopupPort>::Get();
+    if (stages == nullptr || !stages->nextplaychk()) return;
     GameManager& root = *GameManager::Instance;
     root.newstageclear = true;
-    root.GPGS_LeaderBoardUpdate(2, stages.TotalnowStage() + 1);
-    root.GPGS_AchivenmentCompare(AchievementType::Stage, stages.TotalnowStage() + 1);
-    if (stages.CheckLastStageItem()) return;
+    root.GPGS_LeaderBoardUpdate(2, stages->TotalnowStage() + 1);
+    root.GPGS_AchivenmentCompare(AchievementType::Stage, stages->TotalnowStage() + 1);
+    if (stages->CheckLastStageItem()) return;
     // Saved ahead: the stage list opens it when the popup is left.
     SecurityPlayerPrefs::SetInt("CurrenPart", progress->CurrentPart);
-    SecurityPlayerPrefs::SetInt("CurrentStage", stages.TotalnowStage() + 1);
+    SecurityPlayerPrefs::SetInt("CurrentStage", stages->TotalnowStage() + 1);
 }
 
 void GameResultPop::ShowGoldLabel(int gold) {
@@ -310,16 +312,16 @@ void GameResultPop::nextlevelclick() {
     nextlevelclickchk = true;
     if (GameManager::Instance != nullptr) GameManager::Instance->m_playnextdir = true;
     PlayEffect("play_click");
-    Port<EndPopupPort>::Get().MoveToBottom(gameObject());
+    if (auto* port = engine::Port<EndPopupPort>::Get()) port->MoveToBottom(gameObject());
 }
 
 void GameResultPop::restartclick() {
     if (GameManager::Instance != nullptr) GameManager::Instance->m_restatchk = true;
     PlayEffect("play_click");
-    Port<EndPopupPort>::Get().ComeBackGame(gameObject());
+    if (auto* port = engine::Port<EndPopupPort>::Get()) port->ComeBackGame(gameObject());
 }
 
 void GameResultPop::PlayExit() {
     _isExit = true;
-    Port<EndPopupPort>::Get().MoveToBottom(gameObject());
+    if (auto* port = engine::Port<EndPopupPort>::Get()) port->MoveToBottom(gameObject());
 }

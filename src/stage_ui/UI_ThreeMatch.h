@@ -10,6 +10,7 @@
 #include "data/enums/MissionKind.h"
 #include "data/stage/MissionInfo.h"
 #include "engine/base/Math.h"
+#include "engine/base/Port.h"
 #include "engine/core/Routine.h"
 #include "match/ports/IStageHud.h"
 #include "shell/UI_Base.h"
@@ -26,12 +27,14 @@ class GoalItem;
 // The in-stage HUD over the top of the 720 x 1280 screen: stage title, moves left, the
 // goals with their counts, the score with its gauge and three stars. Its widgets are built
 // under its own object, which must sit under a UI root.
-class UI_ThreeMatch : public UI_Base {
+class UI_ThreeMatch : public UI_Base, public IStageHud {
 public:
     // The HUD of the loaded scene; none before its object exists.
     static UI_ThreeMatch* Instance;
     // Set by the title screen on tall screens.
     static bool isFixScale;
+    // Set by the scene that builds the HUD; goes with it.
+    engine::PortRegistration m_HudPort;
 
     static constexpr std::size_t GoalSlots = 4;
     // Star marks and gauge in gauge units; the score row is drawn scaled up.

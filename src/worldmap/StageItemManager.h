@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/GameDataServices.h"
+
 // The world map's stage progress: what the application root asks of it is kept here.
-class StageItemManager {
+class StageItemManager : public IStageProgress {
 public:
     static StageItemManager& Instance();
 
@@ -12,4 +14,5 @@ public:
 
     // Takes the furthest opened stage from the save data.
     void Init();
+    int FurthestOpenStage() const override { return CurrentStage; }
 };

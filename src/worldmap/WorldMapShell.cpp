@@ -1,9 +1,9 @@
 #include "worldmap/WorldMapShell.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -27,6 +27,9 @@ public:
     void SetNextPlayChk(bool value) override { StageItemManager::Instance().nextplaychk = value; }
     // The placeholder stage grid does not scroll: there are no cells to re-check.
     void CheckOnMove() override {}
+    // The world map screen has no HUD parts that start-up sets up yet.
+    void WorldMapUIInit() override {}
+    void HideADFreeButton() override {}
 };
 
 // Stage cells shown until the scrolling stage list exists.
@@ -88,7 +91,9 @@ void BuildWorldMapScreen(engine::GameObject& map) {
 }  // namespace
 
 void RegisterWorldMapWithShell() {
-    Port<WorldMapPort>::Set(std::make_shared<WorldMapServices>());
+    static WorldMapServices worldMap;
+    engine::Port<WorldMapPort>::RegisterForProgram(worldMap);
+    engine::Port<IStageProgress>::RegisterForProgram(StageItemManager::Instance());
     AddThreematchPart([](GameManager& root) {
         // Under the scene's UI root, whose camera draws every root screen.
         engine::GameObject* uiRoot = engine::GameObject::Find("/UI Root");

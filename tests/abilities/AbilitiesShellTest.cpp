@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "../shell/ShellTestSupport.h"
+#include "TestPorts.h"
 #include "abilities/AbilitiesShell.h"
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "board/ports/IAbilityRunner.h"
+#include "board/ports/IMissionSink.h"
+#include "board/spawn/IFoodSpawner.h"
 #include "engine/core/SceneManager.h"
 #include "match/MatchRunner.h"
 #include "match/MatchShell.h"
+#include "match/mission/MissionSink.h"
 #include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
 
@@ -15,11 +19,16 @@ namespace {
 
 class AbilitiesShellTest : public shell_test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        test_support::RegisterForTest<PlatformPort>(platform_);
+    }
     void TearDown() override {
         ClearThreematchParts();
-        Port<MatchPort>::Set(nullptr);
         EngineTest::TearDown();
     }
+
+    test_support::IdlePlatform platform_;
 };
 
 TEST_F(AbilitiesShellTest, GameSceneGetsBothManagersOverItsBoard) {
@@ -35,11 +44,17 @@ TEST_F(AbilitiesShellTest, GameSceneGetsBothManagersOverItsBoard) {
         EXPECT_NE(EffectManager::Instance, nullptr);
         EXPECT_EQ(AbilityManager::Instance->m_MatchMgr, &MatchRunner::Instance->Match());
         EXPECT_EQ(AbilityManager::Instance->m_EffectMgr, EffectManager::Instance);
-        EXPECT_NE(IAbilityRunner::Get(), nullptr);
+        // The objects of the scene now loaded, never those of the scene before.
+        EXPECT_EQ(engine::Port<IAbilityRunner>::Get(), AbilityManager::Instance);
+        EXPECT_EQ(engine::Port<MatchPort>::Get(), MatchRunner::Instance);
+        EXPECT_EQ(engine::Port<IMissionSink>::Get(), &MatchRunner::Instance->Sink());
     }
     engine::Engine::Reset();
-    // Special pieces burst as plain ones once the scene is gone.
-    EXPECT_EQ(IAbilityRunner::Get(), nullptr);
+    // Nothing of the gone scene stays registered.
+    EXPECT_FALSE(engine::Port<IAbilityRunner>::IsRegistered());
+    EXPECT_FALSE(engine::Port<MatchPort>::IsRegistered());
+    EXPECT_FALSE(engine::Port<IMissionSink>::IsRegistered());
+    EXPECT_FALSE(engine::Port<IFoodSpawner>::IsRegistered());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../match/TestStages.h"
+#include "TestPorts.h"
 #include "abilities/AbilityManager.h"
 #include "abilities/effects/EffectManager.h"
 #include "abilities/ports/IAbilityHost.h"
@@ -87,6 +88,7 @@ protected:
         effects = root->AddComponent<EffectManager>();
         abilities = root->AddComponent<AbilityManager>();
         abilities->SetHost(&host);
+        abilities->m_RunnerPort = engine::Port<IAbilityRunner>::Register(*abilities);
         engine::Engine::Step();
     }
     void TearDown() override {
@@ -113,6 +115,7 @@ public:
         }
     }
 
+    test_support::IdleMatchNeighbours neighbours;
     std::unique_ptr<MatchManager> mgr;
     FakeHost host;
     EffectManager* effects = nullptr;

@@ -1,17 +1,12 @@
 #include <vector>
 
 #include "AbilityFixture.h"
-#include "abilities/AbilityRunner.h"
 #include "abilities/BoardAbilityHost.h"
 #include "board/ports/IAbilityRunner.h"
 
 namespace {
 
 using PieceAbilityTest = AbilityFixture;
-
-TEST_F(PieceAbilityTest, ManagerRegistersTheBoardsRunner) {
-    EXPECT_NE(dynamic_cast<AbilityRunner*>(IAbilityRunner::Get()), nullptr);
-}
 
 TEST_F(PieceAbilityTest, BurstOfEachSpecialKindStartsItsAbility) {
     struct Case {
@@ -37,7 +32,8 @@ TEST_F(PieceAbilityTest, BurstOfEachSpecialKindStartsItsAbility) {
         Put(0, 0, ItemType::Normal);
         int completedAt = -1;
         const int start = Now();
-        IAbilityRunner::Get()->RunAbility(*At(4, 4), *item, [&] { completedAt = Now(); });
+        engine::Port<IAbilityRunner>::Get()->RunAbility(*At(4, 4), *item,
+                                                        [&] { completedAt = Now(); });
         RunFor(2.0f);
         EXPECT_EQ(completedAt - start, c.completeFrame);
         EXPECT_EQ(host.bursts.size(), c.cellsBurst);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "../match/BoardSceneFixture.h"
+#include "TestPorts.h"
 #include "abilities/AbilitiesShell.h"
 #include "board/ports/IAbilityRunner.h"
 #include "board/ports/IMissionSink.h"
@@ -31,12 +32,11 @@ protected:
         BoardSceneFixture::SetUp();
         CreateAbilityObject();
         sink = std::make_shared<CellSink>();
-        IMissionSink::Set(sink);
+        test_support::RegisterForTest<IMissionSink>(*sink);
     }
     void TearDown() override {
-        IMissionSink::Set(nullptr);
         BoardSceneFixture::TearDown();
-        EXPECT_EQ(IAbilityRunner::Get(), nullptr);
+        EXPECT_FALSE(engine::Port<IAbilityRunner>::IsRegistered());
     }
 
     std::shared_ptr<CellSink> sink;
@@ -50,7 +50,7 @@ TEST_F(StageAbilityTest, LinePieceMadeByARunOfFourBurstsItsWholeLine) {
     Paint(3, 0, ColorType::RED);
     Paint(2, 1, ColorType::RED);
     Start();
-    ASSERT_NE(IAbilityRunner::Get(), nullptr);
+    ASSERT_NE(engine::Port<IAbilityRunner>::Get(), nullptr);
     Swipe(2, 1, 2, 0);
     ASSERT_TRUE(RunUntilWaiting());
 

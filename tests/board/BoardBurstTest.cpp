@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "TestPorts.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
@@ -41,8 +42,7 @@ public:
 // Cells without a host complete their bursts at once, so each case reads the end state.
 class BoardBurstTest : public ::testing::Test, public BoardFixture {
 protected:
-    void SetUp() override { IMissionSink::Set(sink); }
-    void TearDown() override { IMissionSink::Set(nullptr); }
+    void SetUp() override { test_support::RegisterForTest<IMissionSink>(*sink); }
     std::shared_ptr<CountingSink> sink = std::make_shared<CountingSink>();
 };
 
@@ -137,6 +137,7 @@ TEST_F(BoardBurstTest, PanelHitsFollowTheStackAndNeighbourRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BoardFixture f;
+        test_support::RegisterForTest<IMissionSink>(*sink);
         sink->panels.clear();
         Board* cell = f.At(1, 0);
         if (c.withPiece) cell->GenItem(ItemType::Normal, ColorType::RED, 0, false, false, false);
@@ -194,7 +195,7 @@ TEST_F(BoardBurstTest, CombinationOfASpecialPieceGoesToTheAbilitiesWithItsPartne
         {ItemType::Normal, ItemType::Rainbow, false},
     };
     auto runner = std::make_shared<CombineRecorder>();
-    IAbilityRunner::Set(runner);
+    test_support::RegisterForTest<IAbilityRunner>(*runner);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.piece));
         runner->calls.clear();
@@ -210,7 +211,6 @@ TEST_F(BoardBurstTest, CombinationOfASpecialPieceGoesToTheAbilitiesWithItsPartne
         EXPECT_EQ(At(2, 0)->m_Item, nullptr);
         EXPECT_FALSE(At(2, 0)->IsBusy());
     }
-    IAbilityRunner::Set(nullptr);
 }
 
 }  // namespace

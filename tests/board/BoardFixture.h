@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ColorRows.h"
+#include "TestPorts.h"
 #include "board/Board.h"
 #include "board/BoardGrid.h"
 #include "board/IMatchContext.h"
@@ -25,7 +26,13 @@ public:
         Board::AddMgrVarClear();
         Board::SpecialPanelDestory();
         for (Board* bd : grid.Cells()) bd->Init(bd->X, bd->Y, stage);
+        test_support::RegisterForTest<IMissionSink>(noGoals);
+        test_support::RegisterForTest<IFoodSpawner>(noFood);
     }
+
+    // The goal keeper is no part of these boards.
+    test_support::IdleMissionSink noGoals;
+    test_support::IdleFoodSpawner noFood;
 
     Board* GetBoard(int x, int y) const override { return grid.GetBoard(x, y); }
     const std::vector<ColorType>& AppearColor() const override { return appear; }

@@ -233,9 +233,8 @@ public:
 
 class RainbowTest : public ::testing::Test, public BoardFixture {
 protected:
-    void SetUp() override { IAbilityRunner::Set(runner); }
-    void TearDown() override { IAbilityRunner::Set(nullptr); }
-    std::shared_ptr<HeldAbility> runner = std::make_shared<HeldAbility>();
+    void SetUp() override { test_support::RegisterForTest<IAbilityRunner>(runner); }
+    HeldAbility runner;
 };
 
 TEST_F(RainbowTest, BurstKeepsTheCellClosedAndTheLookChargedUntilThePieceIsTakenAway) {
@@ -244,13 +243,13 @@ TEST_F(RainbowTest, BurstKeepsTheCellClosedAndTheLookChargedUntilThePieceIsTaken
     EXPECT_EQ(rainbow->AnimationState(), "idle");
     EXPECT_EQ(rainbow->SpinSpeed(), rainbow->RotateSpeed);
     At(3, 3)->Brust(false, 0, true, true);
-    ASSERT_EQ(runner->held.size(), 1u);
+    ASSERT_EQ(runner.held.size(), 1u);
     EXPECT_TRUE(At(3, 3)->m_DropAnim);
     EXPECT_FALSE(At(3, 3)->IsNowItemDrop());
     EXPECT_EQ(rainbow->AnimationState(), "rainbow item");
     EXPECT_TRUE(rainbow->AnimationPlaying());
     EXPECT_EQ(rainbow->SpinSpeed(), rainbow->BrustRotateSpeed);
-    runner->held.front()();
+    runner.held.front()();
     EXPECT_FALSE(At(3, 3)->m_DropAnim);
     EXPECT_EQ(At(3, 3)->m_Item, nullptr);
 }

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "UnregisteredUse.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/GameDataServices.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/json/JsonReadError.h"
+#include "engine/base/Port.h"
 #include "engine/io/PlayerPrefs.h"
 
 namespace {
@@ -19,15 +21,15 @@ namespace {
 using engine::LogLevel;
 using store_test::LoggedLines;
 
-class FakeServices : public GameDataServices {
+class FakeServices : public IStageProgress, public IWorldTable, public IInterstitialSource {
 public:
     int currentStage = 0;
     int worldStageCount = 0;
     bool playFromEditor = false;
     bool interstitialReady = false;
 
-    int CurrentStage(const GameData&) const override { return currentStage; }
-    int WorldStageCount(const GameData&) const override { return worldStageCount; }
+    int FurthestOpenStage() const override { return currentStage; }
+    int WorldStageCount() const override { return worldStageCount; }
     bool IsPlayFromEditor() const override { return playFromEditor; }
     bool IsInterstitialReady() const override { return interstitialReady; }
 };
@@ -142,7 +144,9 @@ class GameDataTest : public store_test::StoreTest {
 protected:
     std::shared_ptr<FakeServices> UseFakeServices() {
         auto services = std::make_shared<FakeServices>();
-        GameDataServices::Set(services);
+        engine::Port<IStageProgress>::RegisterForProgram(*services);
+        engine::Port<IWorldTable>::RegisterForProgram(*services);
+        engine::Port<IInterstitialSource>::RegisterForProgram(*services);
         return services;
     }
 };
@@ -207,6 +211,7 @@ TEST_F(GameDataTest, AnEmptyDisplayNameIsNotSaved) {
 }
 
 TEST_F(GameDataTest, BestStarsNeverGoDown) {
+    const auto services = UseFakeServices();
     GameData data;
     data.SetBestStarCount(5, 3, false);
     data.SetBestStarCount(5, 2, false);
@@ -346,11 +351,14 @@ TEST_F(GameDataTest, AnInterstitialIsReadyOnlyOutsideAnEditorTestPlay) {
             EXPECT_EQ(data._isReadyInterstitial(), !editor && ready) << editor << ready;
         }
     }
-    GameDataServices::Set(nullptr);
+    engine::Ports::ResetAll();
+    const test_support::UnregisteredUse unregistered;
     EXPECT_FALSE(data._isReadyInterstitial());
+    EXPECT_FALSE(unregistered.Messages().empty());
 }
 
-TEST_F(GameDataTest, WithoutServicesTheDigitsFollowTheSavedProgress) {
+TEST_F(GameDataTest, WithoutServicesTheDigitsFollowTheSavedProgressAndTheLackIsReported) {
+    const test_support::UnregisteredUse unregistered;
     GameData data;
     data.CurrentStage = 1;
     data.SetBestStarCount(1, 2, false);
@@ -358,6 +366,8 @@ TEST_F(GameDataTest, WithoutServicesTheDigitsFollowTheSavedProgress) {
     data.SSD_Save(2, SSD{0, 3, 0, 0, 0, 0});
     data.LoadData_PlayerPrefs(true);
     EXPECT_EQ(data.BestStartData, "03");  // stage 1 has no record, only the cache
+    EXPECT_EQ(unregistered.Messages(), (std::vector<std::string>{"No IStageProgress is registered",
+                                                                 "No IWorldTable is registered"}));
 }
 
 TEST_F(GameDataTest, WholeRecordJsonReadsBackIntoANewRecord) {

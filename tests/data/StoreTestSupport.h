@@ -46,18 +46,14 @@ private:
     int id_;
 };
 
-// An empty in-memory store under the built-in secrets and the default services.
+// An empty in-memory store under the built-in secrets.
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::OpenInMemory();
         SecurityPlayerPrefs::Configure(PrefsSecrets::BuiltIn());
-        GameDataServices::Set(nullptr);
     }
-    void TearDown() override {
-        GameDataServices::Set(nullptr);
-        engine::PlayerPrefs::OpenInMemory();
-    }
+    void TearDown() override { engine::PlayerPrefs::OpenInMemory(); }
 };
 
 }  // namespace store_test

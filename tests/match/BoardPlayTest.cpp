@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardSceneFixture.h"
+#include "TestPorts.h"
 #include "board/items/Item.h"
 #include "board/ports/IAbilityRunner.h"
 #include "board/ports/IMissionSink.h"
@@ -47,11 +48,6 @@ protected:
         Paint(2, 0, ColorType::GREEN);
         Paint(3, 0, ColorType::RED);
     }
-    void TearDown() override {
-        IMissionSink::Set(nullptr);
-        IAbilityRunner::Set(nullptr);
-        BoardSceneFixture::TearDown();
-    }
 
     std::vector<ColorType> Colours() {
         std::vector<ColorType> colours;
@@ -64,7 +60,7 @@ protected:
 
 TEST_F(BoardPlayTest, SwipeThatMakesARunIsPlayedAndTheBoardSettles) {
     auto sink = std::make_shared<CountingSink>();
-    IMissionSink::Set(sink);
+    test_support::RegisterForTest<IMissionSink>(*sink);
     Start();
     ASSERT_EQ(mgr().m_MatchState, MatchState::Playing);
     ASSERT_EQ(mgr().m_StepType, StepType::Wait);
@@ -119,9 +115,9 @@ TEST_F(BoardPlayTest, SwipeWithoutARunIsPlayedBackAndCostsNoMove) {
 
 TEST_F(BoardPlayTest, AbilityAnsweringTwiceCompletesItsCellOnce) {
     auto sink = std::make_shared<CountingSink>();
-    IMissionSink::Set(sink);
+    test_support::RegisterForTest<IMissionSink>(*sink);
     auto abilities = std::make_shared<TwiceRunner>();
-    IAbilityRunner::Set(abilities);
+    test_support::RegisterForTest<IAbilityRunner>(*abilities);
     Paint(1, 0, ColorType::RED, ItemType::Line_X);
     Start();
     Swipe(3, 0, 2, 0);
@@ -145,7 +141,7 @@ TEST_F(BoardPlayTest, SpecialPieceWithoutAbilityRunnerBurstsAsAPlainPiece) {
 
 TEST_F(BoardPlayTest, RestartDropsTheBurstsOfThePreviousStage) {
     auto sink = std::make_shared<CountingSink>();
-    IMissionSink::Set(sink);
+    test_support::RegisterForTest<IMissionSink>(*sink);
     Start();
     Swipe(3, 0, 2, 0);
     // Into the bursts: the reds are hidden and wait to be removed.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../board/ColorRows.h"
+#include "TestPorts.h"
 #include "TestStages.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -17,7 +18,8 @@
 // R Y G B P O ordinary pieces, '.' empty.
 class MatchFixture {
 public:
-    MatchFixture() {
+    MatchFixture() : moves(mgr) {
+        test_support::RegisterForTest<IMissionSink>(moves);
         engine::Random::InitState(42);
         Stage stage = TestStages::EmptyFloor();
         mgr.StartGame(stage);
@@ -35,5 +37,17 @@ public:
     Board* At(int x, int y) const { return mgr.GetBoard(x, y); }
     Item* ItemAt(int x, int y) const { return At(x, y)->m_Item.get(); }
 
+    // Uses up the stage's moves as the goal keeper would; no goals are kept.
+    struct MoveCountingSink : test_support::IdleMissionSink {
+        explicit MoveCountingSink(MatchManager& owner) : mgr(owner) {}
+        void MoveCount() override {
+            if (mgr.m_CSD) mgr.m_CSD->limit_Move -= 1;
+        }
+        MatchManager& mgr;
+    };
+
+    // Before the manager: it reaches its neighbours from the stage start on.
+    test_support::IdleMatchNeighbours neighbours;
     MatchManager mgr;
+    MoveCountingSink moves;
 };

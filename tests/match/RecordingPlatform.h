@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "TestPorts.h"
 #include "shell/ports/ShellPorts.h"
 
 // Platform services that write each analytics event as "EVENT param value stage".
-class RecordingPlatform : public PlatformPort {
+class RecordingPlatform : public test_support::IdlePlatform {
 public:
     void logEvent(FB_EVENT_NAME event, FB_EVENT_PARAM_NAME param, int value, int stage) override {
         Record(event, param, std::to_string(value), stage);

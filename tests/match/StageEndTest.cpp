@@ -6,6 +6,7 @@
 
 #include "BoardSceneFixture.h"
 #include "RecordingPlatform.h"
+#include "TestPorts.h"
 #include "board/items/FoodItem.h"
 #include "data/GameData.h"
 #include "data/PrefsSecrets.h"
@@ -60,8 +61,8 @@ protected:
         StageEndTest::SetUp();
         engine::PlayerPrefs::OpenInMemory();
         SecurityPlayerPrefs::Configure(PrefsSecrets::BuiltIn());
-        Port<PopupPort>::Set(popups);
-        Port<PlatformPort>::Set(analytics);
+        test_support::RegisterForTest<PopupPort>(*popups);
+        test_support::RegisterForTest<PlatformPort>(*analytics);
         stage.missionInfo = {{MissionType::OrderN, static_cast<MissionKind>(ColorType::RED), 30}};
         stage.scoreStar2 = 100;
         stage.scoreStar3 = 200;
@@ -70,8 +71,6 @@ protected:
         mgr().m_StageIndex = 15;
     }
     void TearDown() override {
-        Port<PopupPort>::Set(nullptr);
-        Port<PlatformPort>::Set(nullptr);
         engine::PlayerPrefs::OpenInMemory();
         StageEndTest::TearDown();
     }

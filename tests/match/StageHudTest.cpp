@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardSceneFixture.h"
+#include "TestPorts.h"
 #include "match/ports/IStageHud.h"
 
 namespace {
@@ -36,17 +37,13 @@ protected:
     void SetUp() override {
         BoardSceneFixture::SetUp();
         hud = std::make_shared<ScoreRecordingHud>();
-        IStageHud::Set(hud);
+        test_support::RegisterForTest<IStageHud>(*hud);
         // Row 0 reads R R G R: swiping the last red onto the green makes a run of three.
         Paint(0, 0, ColorType::RED);
         Paint(1, 0, ColorType::RED);
         Paint(2, 0, ColorType::GREEN);
         Paint(3, 0, ColorType::RED);
         mgr().m_StageIndex = 12;
-    }
-    void TearDown() override {
-        IStageHud::Set(nullptr);
-        BoardSceneFixture::TearDown();
     }
 
     std::shared_ptr<ScoreRecordingHud> hud;
@@ -83,8 +80,9 @@ TEST_F(StageHudTest, RestartShowsTheScoreFromZeroAgain) {
     EXPECT_EQ(hud->scores.back(), 0);
 }
 
-TEST_F(StageHudTest, StageWithoutHudPlaysAndScores) {
-    IStageHud::Set(nullptr);
+TEST_F(StageHudTest, StageWithADoNothingHudPlaysAndScores) {
+    test_support::IdleStageHud idle;
+    test_support::RegisterForTest<IStageHud>(idle);
     Start();
     Swipe(3, 0, 2, 0);
     ASSERT_TRUE(RunUntilWaiting());

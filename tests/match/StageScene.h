@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "../support/TestPorts.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Engine.h"
@@ -12,13 +13,17 @@
 #include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
+#include "match/MatchShell.h"
 #include "shell/Sound.h"
 #include "shell/SoundManager.h"
 
 // A headless stage scene: the runner with its board objects and camera, the sound manager
 // over the null audio device with the clips a stage plays, real pointer input. One at a time:
-// it resets the engine when it is made and when it goes.
+// it resets the engine when it is made and when it goes. The layers above the runner are left
+// out on purpose: a test registers its own to look at them.
 class StageScene {
+    test_support::IdleMatchNeighbours m_Neighbours;
+
 public:
     StageScene() {
         engine::Engine::Reset();
@@ -43,7 +48,7 @@ public:
         }
         sound->SetActive(true);
         engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-        m_Runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+        m_Runner = CreateMatchObject();
     }
     ~StageScene() {
         m_Input.reset();

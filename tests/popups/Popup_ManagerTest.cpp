@@ -24,7 +24,7 @@ protected:
 TEST_F(Popup_ManagerTest, UnknownIndicesAreIgnoredAndLoggedOnce) {
     PlayStage(1);
     shell_test::LoggedLines log;
-    PopupPort& popups = Port<PopupPort>::Get();
+    PopupPort& popups = *engine::Port<PopupPort>::Get();
     for (int index : {2, 99, -3, 6, 2, 99}) popups.Popup_Push(index);
     popups.Popup_Pop(27);
     Frames(20);
@@ -57,7 +57,7 @@ TEST_F(Popup_ManagerTest, DimBackgroundLiesUnderTheTopAndTakesTheBoardsTouches) 
     EXPECT_EQ(Depth(*Hub().popup_bg), Depth(gameOver) - 1);
     EXPECT_FALSE(engine::InputDriver::Tap(Cell(4, 4))) << "the board is covered";
 
-    Port<PopupPort>::Get().Popup_Push(PopupIndex::GameResult);
+    engine::Port<PopupPort>::Get()->Popup_Push(PopupIndex::GameResult);
     WaitForPopup(PopupIndex::GameResult);
     EXPECT_EQ(Depth(*Hub().popup_bg), Depth(result) - 1);
 

@@ -207,4 +207,19 @@ TEST_F(StageClearFlowTest, NextStageIsSavedAheadOnlyForTheNewestStage) {
     EXPECT_EQ(Stages().TotalnowStage, kFurthestIndex) << "opened when the popup is left";
 }
 
+// The star digits follow the world map's furthest stage, and the cloud copy covers every
+// stage of the world table, as the root registers both.
+TEST_F(StageClearFlowTest, StarDigitsFollowTheMapAndTheCloudCopyCoversTheWorldTable) {
+    const int worldStages = static_cast<int>(Root().m_WorldData.m_DicMissionType.size());
+    ASSERT_GT(worldStages, kFurthestIndex + 1);
+    PlayStage(1);
+    ClearWith(ScoreFor(3));
+    WaitForReveal();
+    EXPECT_EQ(Progress().BestStartData, "300");
+
+    Progress().LoadData_PlayerPrefs(true);
+    EXPECT_EQ(Progress().BestStartData,
+              "3" + std::string(static_cast<std::size_t>(worldStages) - 1, '0'));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ShellTestSupport.h"
 #include "board/view/BoardArt.h"
+#include "TestPorts.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/Engine.h"
@@ -41,6 +42,9 @@ protected:
     void SetUp() override {
         RenderedEngineTest::SetUp();
         BoardArt::Register(graphics_->sprites().placeholderArt());
+        // The platform services and the PVP client stay out of these scenes.
+        test_support::RegisterForTest<PlatformPort>(platform_);
+        test_support::RegisterForTest<PvpPort>(pvp_);
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();
@@ -58,17 +62,13 @@ protected:
     }
     void TearDown() override {
         ClearThreematchParts();
-        Port<MatchPort>::Set(nullptr);
-        Port<WorldMapPort>::Set(nullptr);
-        Port<PopupPort>::Set(nullptr);
-        Port<EndPopupPort>::Set(nullptr);
-        Port<TimerPort>::Set(nullptr);
-        Port<StageScreenPort>::Set(nullptr);
-        IStageHud::Set(nullptr);
         GameManager::StartupWaitScale = 1;
         StageItemManager::Instance() = StageItemManager{};
         RenderedEngineTest::TearDown();
     }
+
+    test_support::IdlePlatform platform_;
+    test_support::IdlePvp pvp_;
 
     static GameManager& Root() { return *GameManager::Instance; }
     static GameData& Progress() { return Root().m_GameData; }

@@ -7,6 +7,7 @@
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Port.h"
 #include "engine/io/PlayerPrefs.h"
 #include "popups/PopupsShell.h"
 #include "popups/TimeManager.h"
@@ -25,7 +26,6 @@ protected:
         RegisterPopupsWithShell();
     }
     void TearDown() override {
-        Port<TimerPort>::Set(nullptr);
         engine::Clock::SetSource(nullptr);
         engine::PlayerPrefs::OpenInMemory();
     }
@@ -38,7 +38,7 @@ struct DayCheck {
     const char* key;
     int days;
     void (TimerPort::*set)();
-    bool (TimerPort::*due)();
+    bool (TimerPort::*due)() const;
 };
 
 TEST_F(TimeManagerTest, DayChecksComeDueTheirDaysAfterBeingSet) {
@@ -48,7 +48,7 @@ TEST_F(TimeManagerTest, DayChecksComeDueTheirDaysAfterBeingSet) {
         {"SuperSaleDay", 5, &TimerPort::SuperSaleDaySetting, &TimerPort::SuperSaleDayChk},
     };
     const std::int64_t start = clock->UtcNow();
-    TimerPort& timers = Port<TimerPort>::Get();
+    TimerPort& timers = *engine::Port<TimerPort>::Get();
     for (const auto& c : checks) {
         SCOPED_TRACE(c.key);
         clock->Set(start);
@@ -72,7 +72,7 @@ TEST_F(TimeManagerTest, DayChecksComeDueTheirDaysAfterBeingSet) {
 TEST_F(TimeManagerTest, SaleTimersStoreADeadlineADayAheadInTheEncipheredStore) {
     const std::int64_t deadline =
         clock->UtcNow() + 9 * DateTime::TicksPerHour + DateTime::TicksPerDay;
-    TimerPort& timers = Port<TimerPort>::Get();
+    TimerPort& timers = *engine::Port<TimerPort>::Get();
     timers.SetSaleTimer(0);
     EXPECT_EQ(SecurityPlayerPrefs::GetLong("SuperSaleTime", 0), deadline);
     EXPECT_EQ(SecurityPlayerPrefs::GetLong("MissionTime", 0), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../shell/ShellTestSupport.h"
+#include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "pvp/PVP_Manager.h"
@@ -16,15 +17,11 @@ protected:
         engine::SceneManager::Register("Empty", [] {});
         RegisterPvpWithShell();
     }
-    void TearDown() override {
-        Port<PvpPort>::Set(nullptr);
-        EngineTest::TearDown();
-    }
 };
 
 TEST_F(PvpClientTest, TheRootMakesOneClientThatOutlivesSceneLoads) {
-    Port<PvpPort>::Get().EnsureClient();
-    Port<PvpPort>::Get().EnsureClient();
+    engine::Port<PvpPort>::Get()->EnsureClient();
+    engine::Port<PvpPort>::Get()->EnsureClient();
     PVP_Manager* client = PVP_Manager::Instance();
     engine::GameObject* object = engine::GameObject::Find("PVP_Manager");
     ASSERT_NE(object, nullptr);
@@ -38,7 +35,7 @@ TEST_F(PvpClientTest, TheRootMakesOneClientThatOutlivesSceneLoads) {
 
 TEST_F(PvpClientTest, AClientPlacedInTheSceneIsFound) {
     auto* placed = engine::GameObject::Create("Placed")->AddComponent<PVP_Manager>();
-    Port<PvpPort>::Get().EnsureClient();
+    engine::Port<PvpPort>::Get()->EnsureClient();
     EXPECT_EQ(PVP_Manager::Instance(), placed);
     EXPECT_EQ(engine::GameObject::Find("PVP_Manager"), nullptr);
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ServicesTestSupport.h"
+#include "TestPorts.h"
+#include "data/GameDataServices.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,13 @@ namespace {
 
 using Command = CheatStage::CommandID;
 
+// The world map's furthest stage as the save keeps it.
+struct SavedProgress : IStageProgress {
+    int FurthestOpenStage() const override {
+        return SecurityPlayerPrefs::GetInt("CurrentStage", 0);
+    }
+};
+
 class CheatStageTest : public services_test::ServicesTest {
 protected:
     void SetUp() override {
@@ -29,6 +38,8 @@ protected:
         root = rootObject->AddComponent<GameManager>();
         // Only the save data and the cheat switch of the root are wanted, not its start-up.
         root->SetEnabled(false);
+        test_support::RegisterForTest<IWorldTable>(*root);
+        test_support::RegisterForTest<IStageProgress>(progress);
 
         left = engine::GameObject::Create("CheatLeft");
         right = engine::GameObject::Create("CheatRight");
@@ -54,6 +65,7 @@ protected:
         cheat->SubmitCheat();
     }
 
+    SavedProgress progress;
     GameManager* root = nullptr;
     engine::GameObject* left = nullptr;
     engine::GameObject* right = nullptr;
@@ -207,11 +219,14 @@ protected:
         ServicesTest::SetUp();
         RegisterCheatPanel();
         RegisterShellScenes();
+        test_support::RegisterForTest<PlatformPort>(platform);
     }
     void TearDown() override {
         ClearThreematchParts();
         ServicesTest::TearDown();
     }
+
+    test_support::IdlePlatform platform;
 };
 
 TEST_F(CheatPanelTest, TheMatchSceneHasThePanelOnlyInCheatMode) {

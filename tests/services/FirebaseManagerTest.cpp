@@ -24,10 +24,7 @@ protected:
         ServicesTest::SetUp();
         RegisterServicesWithShell();
     }
-    void TearDown() override {
-        Port<PlatformPort>::Set(nullptr);
-        ServicesTest::TearDown();
-    }
+    void TearDown() override { ServicesTest::TearDown(); }
     static json Event(const char* name, const std::string& param, const json& value) {
         return json{{"event", name}, {"param", param}, {"value", value}};
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ServicesTestSupport.h"
+#include "TestPorts.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/TableDataManager.h"
 #include "engine/core/GameObject.h"
@@ -46,20 +47,17 @@ protected:
         RegisterPvpWithShell();
         RegisterServicesWithShell();
         RegisterShellScenes();
+        // The stage itself is not part of the start-up.
+        test_support::RegisterForTest<MatchPort>(match_);
     }
     void TearDown() override {
         ClearThreematchParts();
-        Port<PlatformPort>::Set(nullptr);
-        Port<WorldMapPort>::Set(nullptr);
-        Port<TimerPort>::Set(nullptr);
-        Port<StageScreenPort>::Set(nullptr);
-        Port<PvpPort>::Set(nullptr);
-        Port<PopupPort>::Set(nullptr);
-        Port<EndPopupPort>::Set(nullptr);
         UI_Main::ScreenHeight = 1920;
         UI_ThreeMatch::isFixScale = false;
         ServicesTest::TearDown();
     }
+
+    test_support::IdleMatch match_;
 
     GameManager& BootAndHandOver() {
         engine::SceneManager::LoadScene("Threematch");

@@ -10,6 +10,7 @@
 #include "ShellTestSupport.h"
 #include "TempFolder.h"
 #include "data/GameData.h"
+#include "TestPorts.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -32,7 +33,7 @@ struct FakeScreen : UI_Base {
     void EndUI() override { ++ends; }
 };
 
-struct FakeWorldMap : WorldMapPort {
+struct FakeWorldMap : test_support::IdleWorldMap {
     int total = 0;
     int checks = 0;
     bool failInit = false;
@@ -45,12 +46,15 @@ struct FakeWorldMap : WorldMapPort {
     void SetNextPlayChk(bool v) override { nextPlay = v; }
 };
 
-struct FakeMatch : MatchPort {
+struct FakeMatch : test_support::IdleMatch {
     std::vector<std::pair<int, int>> started;  // stage, frame
-    void StartGame(int stage) override { started.emplace_back(stage, engine::Time::frameCount()); }
+    bool StartGame(int stage) override {
+        started.emplace_back(stage, engine::Time::frameCount());
+        return true;
+    }
 };
 
-struct FakePlatform : PlatformPort {
+struct FakePlatform : test_support::IdlePlatform {
     int logins = 0;
     std::string language = "en";
     bool tolvex = false;
@@ -59,18 +63,21 @@ struct FakePlatform : PlatformPort {
     void TolvexInitialize() override { tolvex = true; }
 };
 
-struct FakeTimers : TimerPort {
+struct FakeTimers : test_support::IdleTimers {
     bool saleDay = false;
-    bool SuperSaleDayChk() override { return saleDay; }
+    bool SuperSaleDayChk() const override { return saleDay; }
 };
 
 class GameManagerTest : public shell_test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Port<WorldMapPort>::Set(worldMap);
-        Port<MatchPort>::Set(match);
-        Port<PlatformPort>::Set(platform);
+        test_support::RegisterForTest<WorldMapPort>(*worldMap);
+        test_support::RegisterForTest<MatchPort>(*match);
+        test_support::RegisterForTest<PlatformPort>(*platform);
+        test_support::RegisterForTest<TimerPort>(timers);
+        test_support::RegisterForTest<PvpPort>(pvp);
+        test_support::RegisterForTest<StageScreenPort>(stageScreen);
         AddThreematchPart([this](GameManager& root) {
             for (GAMESTATE s : {GAMESTATE::ThreeMatch, GAMESTATE::WorldMap, GAMESTATE::CarPort}) {
                 auto* screen = engine::GameObject::Create("Screen")->AddComponent<FakeScreen>();
@@ -84,10 +91,6 @@ protected:
     }
     void TearDown() override {
         ClearThreematchParts();
-        Port<WorldMapPort>::Set(nullptr);
-        Port<MatchPort>::Set(nullptr);
-        Port<PlatformPort>::Set(nullptr);
-        Port<TimerPort>::Set(nullptr);
         EngineTest::TearDown();
     }
 
@@ -110,6 +113,9 @@ protected:
     std::shared_ptr<FakeWorldMap> worldMap = std::make_shared<FakeWorldMap>();
     std::shared_ptr<FakeMatch> match = std::make_shared<FakeMatch>();
     std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
+    test_support::IdleTimers timers;
+    test_support::IdlePvp pvp;
+    test_support::IdleStageScreen stageScreen;
     std::map<GAMESTATE, FakeScreen*> screens;
 };
 
@@ -201,9 +207,9 @@ void ReopenStore(const std::filesystem::path& file) {
 TEST_F(GameManagerTest, TheSuperSaleDrawIsReadBackOnTheNextStart) {
     const std::filesystem::path file = test_support::MakeTempFolder() / "prefs.db";
     ASSERT_TRUE(engine::PlayerPrefs::Open(file));
-    auto timers = std::make_shared<FakeTimers>();
-    timers->saleDay = true;
-    Port<TimerPort>::Set(timers);
+    FakeTimers timers;
+    timers.saleDay = true;
+    test_support::RegisterForTest<TimerPort>(timers);
     GameManager& root = Boot();
     RunUntilHandOver(root);
     // Without a sale last time, this sale day always draws one.
@@ -321,6 +327,11 @@ struct RatioCase {
 class RatioScaleTest : public shell_test::EngineTest,
                        public ::testing::WithParamInterface<std::tuple<RatioCase, bool>> {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        test_support::RegisterForTest<PlatformPort>(platform_);
+        test_support::RegisterForTest<StageScreenPort>(stageScreen_);
+    }
     void TearDown() override {
         graphics_.reset();
         engine::Screen::Reset();
@@ -330,6 +341,8 @@ protected:
     }
 
     std::unique_ptr<engine::Graphics> graphics_;
+    test_support::IdlePlatform platform_;
+    test_support::IdleStageScreen stageScreen_;
 };
 
 TEST_P(RatioScaleTest, FollowsTheScreenShape) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "TestPorts.h"
 #include "data/stage/Stage.h"
+#include "engine/base/Port.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
@@ -18,11 +20,11 @@
 #include "engine/view/Camera.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
+#include "match/MatchShell.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IStageHud.h"
 #include "match/view/BoardView.h"
 #include "stage_ui/GoalItem.h"
-#include "stage_ui/StageHudPort.h"
 #include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
@@ -34,12 +36,10 @@ protected:
         engine::Engine::Init({.headless = true});
         engine::GameObject* root = engine::UITools::CreateRoot();
         hud = engine::UITools::AddChild(*root, "UI_ThreeMatch")->AddComponent<UI_ThreeMatch>();
+        hud->m_HudPort = engine::Port<IStageHud>::Register(*hud);
         hud->StartUI();
     }
-    void TearDown() override {
-        IStageHud::Set(nullptr);
-        engine::Engine::Reset();
-    }
+    void TearDown() override { engine::Engine::Reset(); }
 
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) engine::Engine::Step();
@@ -51,6 +51,7 @@ protected:
     }
     GoalItem& Goal(int i) const { return *hud->m_ListGoalItem.at(static_cast<std::size_t>(i)); }
 
+    test_support::IdleMatchNeighbours neighbours;
     UI_ThreeMatch* hud = nullptr;
 };
 
@@ -171,7 +172,7 @@ TEST_F(HudTest, FlightLandsOnItsGoalAndACancelledOneNever) {
 
 TEST_F(HudTest, FlightsStartOverTheirCellOnTheScreen) {
     engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-    auto* runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    MatchRunner* runner = CreateMatchObject();
     Stage stage;
     stage.appearColor.fill(true);
     for (auto& cell : stage.panels) cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});
@@ -195,7 +196,6 @@ TEST_F(HudTest, FlightsStartOverTheirCellOnTheScreen) {
 
 // The goal keeper drives the HUD through the match engine's port.
 TEST_F(HudTest, GoalCountsFollowTheKeeperAndARestartDropsOldFlights) {
-    IStageHud::Set(std::make_shared<StageHudPort>());
     MissionManager keeper;
     Stage stage;
     stage.limit_Move = 6;
@@ -237,9 +237,8 @@ void PrintTo(const StageEnd& end, std::ostream* os) {
 class FlightAtStageEndTest : public HudTest, public ::testing::WithParamInterface<StageEnd> {};
 
 TEST_P(FlightAtStageEndTest, TheFlightIsDroppedWithoutLanding) {
-    IStageHud::Set(std::make_shared<StageHudPort>());
     engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-    auto* runner = engine::GameObject::Create("MatchManager")->AddComponent<MatchRunner>();
+    MatchRunner* runner = CreateMatchObject();
     Stage stage;
     stage.appearColor.fill(true);
     for (auto& cell : stage.panels) cell.listinfo.push_back({PanelType::Default_Full, 1, 0, ""});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "TestPorts.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -27,10 +28,11 @@ struct StartedStage {
     GAMESTATE stateAtStart;
 };
 
-struct RecordingMatch : MatchPort {
+struct RecordingMatch : test_support::IdleMatch {
     std::vector<StartedStage> started;
-    void StartGame(int stage) override {
+    bool StartGame(int stage) override {
         started.push_back({stage, GameManager::Instance->GetGameState()});
+        return true;
     }
 };
 
@@ -50,7 +52,11 @@ protected:
     void SetUp() override {
         RenderedEngineTest::SetUp();
         StageItemManager::Instance() = StageItemManager{};
-        Port<MatchPort>::Set(match_);
+        test_support::RegisterForTest<MatchPort>(*match_);
+        test_support::RegisterForTest<PlatformPort>(platform_);
+        test_support::RegisterForTest<TimerPort>(timers_);
+        test_support::RegisterForTest<PvpPort>(pvp_);
+        test_support::RegisterForTest<StageScreenPort>(stageScreen_);
         RegisterShellScenes();
         RegisterWorldMapWithShell();
         AddThreematchPart([](GameManager& root) {
@@ -64,8 +70,6 @@ protected:
     }
     void TearDown() override {
         ClearThreematchParts();
-        Port<MatchPort>::Set(nullptr);
-        Port<WorldMapPort>::Set(nullptr);
         GameManager::StartupWaitScale = 1;
         StageItemManager::Instance() = StageItemManager{};
         RenderedEngineTest::TearDown();
@@ -80,6 +84,10 @@ protected:
     }
 
     std::shared_ptr<RecordingMatch> match_ = std::make_shared<RecordingMatch>();
+    test_support::IdlePlatform platform_;
+    test_support::IdleTimers timers_;
+    test_support::IdlePvp pvp_;
+    test_support::IdleStageScreen stageScreen_;
 };
 
 struct ButtonCase {

@@ -10,6 +10,7 @@
 #include "board/ports/IAbilityRunner.h"
 #include "board/ports/IMissionSink.h"
 #include "data/Debug.h"
+#include "engine/base/Port.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -92,8 +93,10 @@ bool Item::IsSpecialKind(ItemType type) {
 }
 
 void Item::Brust(ItemAction Complete) {
-    IAbilityRunner* runner = IAbilityRunner::Get();
-    if (runner != nullptr && m_Board != nullptr && IsSpecialKind(m_ItemType)) {
+    IAbilityRunner* runner = m_Board != nullptr && IsSpecialKind(m_ItemType)
+                                 ? engine::Port<IAbilityRunner>::Get()
+                                 : nullptr;
+    if (runner != nullptr) {
         runner->RunAbility(*m_Board, *this, std::move(Complete));
         return;
     }
@@ -111,8 +114,10 @@ bool Item::CheckCombine(ItemType /*combinetype*/) {
 void Item::CombineBrust(ItemType combinetype, ItemAction Complete) {
     if (combinetype != ItemType::None) m_CombineType = combinetype;
     m_Conbinetype = combinetype;
-    IAbilityRunner* runner = IAbilityRunner::Get();
-    if (runner != nullptr && m_Board != nullptr && IsSpecialKind(m_ItemType)) {
+    IAbilityRunner* runner = m_Board != nullptr && IsSpecialKind(m_ItemType)
+                                 ? engine::Port<IAbilityRunner>::Get()
+                                 : nullptr;
+    if (runner != nullptr) {
         runner->RunCombine(*m_Board, *this, combinetype, std::move(Complete));
         return;
     }
@@ -120,7 +125,7 @@ void Item::CombineBrust(ItemType combinetype, ItemAction Complete) {
 }
 
 void Item::MissionApply() {
-    if (IMissionSink* sink = IMissionSink::Get()) sink->MissionApply(*this);
+    if (IMissionSink* sink = engine::Port<IMissionSink>::Get()) sink->MissionApply(*this);
 }
 
 void Item::Destroy() {

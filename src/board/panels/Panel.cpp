@@ -4,6 +4,7 @@
 #include "board/IMatchContext.h"
 #include "board/panels/PanelObj.h"
 #include "board/ports/IMissionSink.h"
+#include "engine/base/Port.h"
 
 void Panel::ApplyTemplate(const PanelObj& obj) {
     List_Sprite = obj.sprites;
@@ -40,7 +41,7 @@ void Panel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
 void Panel::Create() {}
 
 void Panel::MissionApply() {
-    if (IMissionSink* sink = IMissionSink::Get()) sink->MissionApply(*this);
+    if (IMissionSink* sink = engine::Port<IMissionSink>::Get()) sink->MissionApply(*this);
 }
 
 void Panel::SetSprite(int def) {

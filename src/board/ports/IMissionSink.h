@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
-
 class Item;
 class Panel;
 
 // Where destroyed goal pieces and panels and the player's moves are reported. The goal
-// keeper lives in a higher subsystem and registers itself at start-up; without it nothing
-// is counted.
+// keeper lives in a higher subsystem that implements it.
 class IMissionSink {
 public:
     virtual ~IMissionSink() = default;
@@ -18,14 +15,4 @@ public:
     virtual void MissionApply(const Panel& panel) = 0;
     // An accepted player move: one move is used up.
     virtual void MoveCount() = 0;
-
-    static IMissionSink* Get() { return registered().get(); }
-    // nullptr removes the sink.
-    static void Set(std::shared_ptr<IMissionSink> sink) { registered() = std::move(sink); }
-
-private:
-    static std::shared_ptr<IMissionSink>& registered() {
-        static std::shared_ptr<IMissionSink> sink;
-        return sink;
-    }
 };

@@ -11,6 +11,7 @@
 #include "board/spawn/SpawnGates.h"
 #include "data/Debug.h"
 #include "data/stage/Stage.h"
+#include "engine/base/Port.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool PieceSpawner::BonusTime(const Board& c) {
 }
 
 bool PieceSpawner::SpawnFood(Board& c, bool istop) {
-    IFoodSpawner* food = IFoodSpawner::Get();
+    IFoodSpawner* food = engine::Port<IFoodSpawner>::Get();
     if (food == nullptr) return false;
     const Item* before = c.m_Item.get();
     const bool reported = food->CreatFoodItem(c, istop);

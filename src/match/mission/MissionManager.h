@@ -10,6 +10,7 @@
 #include "data/enums/MissionType.h"
 #include "data/enums/PanelType.h"
 #include "data/stage/MissionInfo.h"
+#include "engine/base/Port.h"
 #include "match/FailType.h"
 #include "match/ports/IStageHud.h"
 
@@ -106,7 +107,7 @@ public:
     std::function<void(int continueType, std::function<void()> done)> Co_Continue_BonusItem;
 
 private:
-    static IStageHud* Hud() { return IStageHud::Get(); }
+    static IStageHud* Hud() { return engine::Port<IStageHud>::Get(); }
     // Index of the first logical goal of the kind with something left, or -1.
     int FirstOpenGoal(MissionKind kind) const;
     // Drops the display count of goal `index` when the flight lands.

@@ -83,7 +83,3 @@ void MissionSink::MoveCount() {
     keeper->MoveLimitApply();
     keeper->MissionInterval();
 }
-
-void MissionSink::Register() {
-    IMissionSink::Set(std::make_shared<MissionSink>());
-}

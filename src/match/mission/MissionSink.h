@@ -9,7 +9,4 @@ public:
     void MissionApply(const Item& item) override;
     void MissionApply(const Panel& panel) override;
     void MoveCount() override;
-
-    // Registers a MissionSink as the board's mission sink.
-    static void Register();
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "data/enums/MissionKind.h"
@@ -15,7 +14,7 @@ struct GoalFlightSource {
 };
 
 // What the match engine shows on the stage HUD. The HUD lives in a higher subsystem and
-// registers itself at start-up; without it nothing is shown.
+// implements it itself.
 class IStageHud {
 public:
     virtual ~IStageHud() = default;
@@ -44,14 +43,4 @@ public:
                                           std::function<void()> action) = 0;
     // Drops every flight still in the air without running its action.
     virtual void CancelMissionItemAnims() = 0;
-
-    static IStageHud* Get() { return registered().get(); }
-    // nullptr removes the HUD.
-    static void Set(std::shared_ptr<IStageHud> hud) { registered() = std::move(hud); }
-
-private:
-    static std::shared_ptr<IStageHud>& registered() {
-        static std::shared_ptr<IStageHud> hud;
-        return hud;
-    }
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestPorts.h"
 #include "board/Board.h"
 #include "board/BoardGrid.h"
 #include "board/IMatchContext.h"
@@ -33,7 +34,13 @@ public:
             if (level == engine::LogLevel::Error) errors.emplace_back(m);
         });
         gravity.OnLanded = [this](Board& bd) { landed.push_back(&bd); };
+        test_support::RegisterForTest<IMissionSink>(noGoals);
+        test_support::RegisterForTest<IFoodSpawner>(noFood);
     }
+
+    // The goal keeper is no part of these boards.
+    test_support::IdleMissionSink noGoals;
+    test_support::IdleFoodSpawner noFood;
     ~GravityFixture() override { engine::Log::RemoveListener(listener); }
     GravityFixture(const GravityFixture&) = delete;
     GravityFixture& operator=(const GravityFixture&) = delete;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "../gravity/GravityFixture.h"
+#include "TestPorts.h"
 #include "board/items/MysteryItem.h"
 #include "board/items/SpiralItem.h"
 #include "board/panels/CreatorPanel.h"
@@ -25,7 +26,6 @@ protected:
         stage.SpiralSpawnLine.fill(true);
         Build();
     }
-    ~SpawnTest() override { IFoodSpawner::Set(nullptr); }
 
     void OpenGate(GateKind kind) {
         switch (kind) {
@@ -217,7 +217,8 @@ TEST_F(SpawnTest, FoodThatReportsASpawnMustHaveMadeOne) {
     };
     for (const Case& c :
          {Case{true, ItemType::Misson_Food1, 0}, Case{false, ItemType::Normal, 1}}) {
-        IFoodSpawner::Set(std::make_shared<FakeFood>(c.places));
+        FakeFood food(c.places);
+        test_support::RegisterForTest<IFoodSpawner>(food);
         At(2, 0)->ItemDestroy();
         errors.clear();
         Item* made = spawner.TopSpawnItem(*At(2, 0));

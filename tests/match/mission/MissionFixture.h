@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../TestStages.h"
+#include "TestPorts.h"
 #include "data/stage/Stage.h"
 #include "engine/base/Random.h"
 #include "match/MatchManager.h"
@@ -78,13 +79,10 @@ protected:
         // No clips are loaded here; the stage music would only log their absence.
         SoundManager::Instance().isBGM = false;
         hud = std::make_shared<RecordingHud>();
-        IStageHud::Set(hud);
+        test_support::RegisterForTest<IStageHud>(*hud);
         stage = TestStages::EmptyFloor();
     }
-    void TearDown() override {
-        IStageHud::Set(nullptr);
-        SoundManager::Instance().isBGM = true;
-    }
+    void TearDown() override { SoundManager::Instance().isBGM = true; }
 
     void Start() {
         runner.StartGame(stage);

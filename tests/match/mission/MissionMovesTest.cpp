@@ -4,6 +4,7 @@
 
 #include "../RecordingPlatform.h"
 #include "MissionFixture.h"
+#include "TestPorts.h"
 #include "board/Board.h"
 #include "board/items/FoodItem.h"
 #include "board/items/TimeBombItem.h"
@@ -181,7 +182,7 @@ TEST_F(MissionTest, FirstPlayAnalyticsIsLoggedOnceUntilTheRestart) {
     GameData progress;
     progress.GamePlayFirst = true;
     auto analytics = std::make_shared<RecordingPlatform>();
-    Port<PlatformPort>::Set(analytics);
+    test_support::RegisterForTest<PlatformPort>(*analytics);
     std::vector<std::string>& logged = analytics->events;
     keeper.m_GameData = &progress;
     runner.m_StageIndex = 3;
@@ -196,7 +197,6 @@ TEST_F(MissionTest, FirstPlayAnalyticsIsLoggedOnceUntilTheRestart) {
     Start();
     keeper.MoveLimitApply();
     EXPECT_EQ(logged.size(), 2u);
-    Port<PlatformPort>::Set(nullptr);
     engine::PlayerPrefs::OpenInMemory();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/pool/AnimatorRestore.h"
 #include "engine/pool/BaseRestore.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/IColorTarget.h"
@@ -151,6 +152,38 @@ TEST_F(ObjectPoolTest, RestoreComponentsReturnTheirObjectOnTime) {
     restore->SetRestoreTime(2);
     Frames(60);
     restore->SetRestoreTime(2);
+    Frames(119);
+    EXPECT_TRUE(again->activeSelf());
+    Frames(2);
+    EXPECT_FALSE(again->activeSelf());
+}
+
+TEST_F(ObjectPoolTest, AnAnimatedCopyGoesBackWhenItsStatePlayedOnceFromItsStart) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (auto [name, length] : {std::pair{"burst", 0.5f}, std::pair{"idle", 2.0f}}) {
+        engine::AnimatorState state;
+        state.name = name;
+        state.length = length;
+        controller->states.push_back(state);
+    }
+    PoolTemplate animated{"Animated", [controller](engine::GameObject& o) {
+                              o.AddComponent<engine::Animator>()->SetController(controller);
+                              o.AddComponent<AnimatorRestore>();
+                          }};
+    engine::GameObject* fx = pool->GetObject(animated, parent);
+    auto* restore = fx->GetComponent<AnimatorRestore>();
+    EXPECT_EQ(restore->m_AnimStateInfo.name, "burst");
+    Frames(29);
+    EXPECT_TRUE(fx->activeSelf());
+    Frames(2);
+    EXPECT_FALSE(fx->activeSelf());
+
+    // Taken again with another opening state: its length sets the return.
+    controller->defaultState = "idle";
+    engine::GameObject* again = pool->GetObject(animated, parent);
+    ASSERT_EQ(again, fx);
+    EXPECT_EQ(restore->m_AnimStateInfo.name, "idle");
+    EXPECT_EQ(again->GetComponent<engine::Animator>()->GetCurrentStateInfo().normalizedTime, 0);
     Frames(119);
     EXPECT_TRUE(again->activeSelf());
     Frames(2);

@@ -265,9 +265,11 @@ void AbilityManager::Ability_BombButterfly(Board* /*board*/) {
     auto [bomb, butterfly] = SplitButterflyPair();
     if (bomb == nullptr || butterfly == nullptr) return;
     Board* b = SwapCell(Item::Swap_B);
+    // The partner's burst may free the butterfly piece at once: its colour is read first.
+    const ColorType color = butterfly->m_Color;
     // The bomb ends through its own completion; its blast comes with the butterfly.
     PartnerBurst(butterfly->m_Board);
-    if (b != nullptr) Ability_Butterfly(b, butterfly->m_Color, ItemType::Bomb);
+    if (b != nullptr) Ability_Butterfly(b, color, ItemType::Bomb);
 }
 
 void AbilityManager::Ability_LineLine() {

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "AbilityFixture.h"
+#include "abilities/BoardAbilityHost.h"
+#include "abilities/effects/EffectManager.h"
+#include "engine/view/SpriteRenderer.h"
 
 namespace {
 
@@ -152,6 +155,20 @@ TEST_F(CombinationTest, LineWithButterflyFliesInButterflyColourCarryingTheLine) 
     std::set<Cell> expected;
     for (int y = 0; y < 9; ++y) expected.insert({7, y});
     EXPECT_EQ(BurstSet(), expected);
+}
+
+TEST_F(CombinationTest, BombWithButterflyFliesInTheColourOfTheButterflyItFreed) {
+    // The real cells end the butterfly at once, so its colour must be read before.
+    BoardAbilityHost real;
+    abilities->SetHost(&real);
+    Item::Swap_A = Put(2, 2, ItemType::Butterfly, ColorType::GREEN);
+    Item::Swap_B = Put(3, 2, ItemType::Bomb, ColorType::RED);
+    Put(7, 7, ItemType::Normal, ColorType::BLUE);
+    abilities->Ability_BombButterfly(At(3, 2));
+    engine::GameObject* bf = engine::GameObject::Find("ButterFly");
+    ASSERT_NE(bf, nullptr);
+    EXPECT_EQ(bf->GetComponent<engine::SpriteRenderer>()->color(),
+              EffectManager::GetColor(ColorType::GREEN).ToColor());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
+#include "shell/share/ShareScreenShot.h"
 #include "stage_ui/PopupWidgets.h"
 
 namespace {
@@ -105,6 +106,8 @@ void GameResultPop::Build() {
     nextlevel = &UITools::AddButton(self, "nextlevel", "frame_green", {190, 110}, 3)->gameObject();
     nextlevel->transform().SetLocalPosition({205, -330, 0});
     nextlabel = UITools::AddLabel(*nextlevel, "nextlabel", "Next", 40, 4);
+    share = &UITools::AddButton(self, "share", "frame_blue", {130, 64}, 3, "Share")->gameObject();
+    share->transform().SetLocalPosition({220, 370, 0});
 
     PopupWidgets::StyleButtonLabels(self);
     engine::UIButton::SetHandlerInChildren(self,
@@ -116,6 +119,11 @@ void GameResultPop::OnButton(const std::string& name) {
     if (name == "restart") restartclick();
     if (name == "PlayExit") PlayExit();
     if (name == "BgClick") BgClickEvent();
+    if (name == "share") OnClickShareScreenShot();
+}
+
+void GameResultPop::OnClickShareScreenShot() {
+    if (ShareScreenShot::Instance != nullptr) ShareScreenShot::Instance->ShareImg();
 }
 
 void GameResultPop::Init() {
@@ -137,6 +145,9 @@ void GameResultPop::Init() {
     restart->SetActive(false);
     nextlevel->SetActive(false);
     newscore->SetActive(false);
+    // The reward-points icon takes the share button's place while that client runs.
+    auto* platform = engine::Port<PlatformPort>::Get();
+    share->SetActive(platform == nullptr || !platform->TolvexIsInit());
     GameManager* root = GameManager::Instance;
     if (root != nullptr) root->m_restatchk = false;
 

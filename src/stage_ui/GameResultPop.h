@@ -27,6 +27,7 @@ public:
     void nextlevelclick();
     void restartclick();
     void PlayExit();
+    void OnClickShareScreenShot();
     // A tap on the background: the reveal jumps to its end.
     void BgClickEvent();
     bool BestScorechk() const { return nowscore > bestscore; }
@@ -54,6 +55,7 @@ public:
     engine::GameObject* newscore = nullptr;
     engine::GameObject* restart = nullptr;
     engine::GameObject* nextlevel = nullptr;
+    engine::GameObject* share = nullptr;
     std::array<engine::GameObject*, StarCount> m_resultstar{};
     std::array<engine::GameObject*, StarCount> rewardgoldlist{};
     std::array<engine::UILabel*, StarCount> rewardgoldtxtlist{};

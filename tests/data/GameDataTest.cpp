@@ -366,6 +366,18 @@ TEST_F(GameDataTest, AStageRecordWithCountsAtTheEdgeOfAnIntIsNotSteppedPastIt) {
     }
 }
 
+TEST_F(GameDataTest, StoredTextsThatAreNotUtf8AreDroppedSoTheCloudSaveStaysReadable) {
+    SecurityPlayerPrefs::SetString("DisplayName", "P\x99\x9Er One");
+    SecurityPlayerPrefs::SetString("BestStartData", "3\xC3");
+    test_support::LogCapture log;
+    GameData data;
+    data.LoadData_PlayerPrefs(false);
+    EXPECT_EQ(data.DisplayName, "");
+    EXPECT_EQ(data.BestStartData, "");
+    EXPECT_EQ(log.Count(LogLevel::Error, "is not UTF-8; it is dropped"), 2);
+    EXPECT_EQ(DataManager::FromText<GameData>(DataManager::Serialize(data), nullptr), data);
+}
+
 TEST_F(GameDataTest, MissionStageRecordsLogAnErrorAndGoOn) {
     struct Case {
         std::function<void(GameData&)> call;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,6 +118,9 @@ std::vector<BadStage> BadStages() {
          "focus[0]: [...] is not an integer"},
         {"number for a text", StageText(With([](Json& j) { j["_SecurityKey"] = 5; })),
          "_SecurityKey: 5 is not a text"},
+        {"panel without its kind",
+         StageText(With([](Json& j) { j["panels"][78]["listinfo"][0].erase("paneltype"); })),
+         "cell 78 (x 6, y 8) panels[78].listinfo[0].paneltype is missing"},
         {"huge defence",
          StageText(With([](Json& j) { j["panels"][31]["listinfo"][0]["defence"] = 2147483647; })),
          "cell 31 (x 4, y 3) panels[31].listinfo[0].defence = 2147483647 is out of range -1..20"},
@@ -171,10 +171,7 @@ TEST_F(StageFileTest, BadStageTextsAreRefusedWithTheirFault) {
 }
 
 TEST_F(StageFileTest, AShippedStageWithAHugeDefenceIsRefusedNamingStageCellAndField) {
-    const std::filesystem::path shipped =
-        std::filesystem::path(std::getenv("PELORIN_RESOURCE_DIR")) / "Data/Stage/4.txt";
-    std::ifstream in(shipped, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = ShippedText("Data/Stage/4");
     std::optional<Stage> stage = DataManager::FromText<Stage>(text, nullptr);
     ASSERT_TRUE(stage.has_value());
     // The first cell that carries a panel over its floor.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "data/enums/EnumTable.h"
 #include "data/stage/Stage.h"
 
 namespace {
@@ -31,6 +32,10 @@ std::optional<std::string> CheckPanels(const Stage& stage) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const PanelData& panel = list[i];
             const std::string field = where + ".listinfo[" + std::to_string(i) + "].";
+            // An entry without its member keeps the record's default, which names no kind.
+            if (!EnumTable::FromValue<PanelType>(static_cast<std::int64_t>(panel.paneltype))) {
+                return field + "paneltype is missing";
+            }
             if (auto fault = Outside(field + "defence", panel.defence, StageLimits::kMinDefence,
                                      StageLimits::kMaxDefence)) {
                 return fault;

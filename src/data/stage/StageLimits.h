@@ -21,6 +21,7 @@ struct StageLimits {
     static constexpr int kMaxTimeBombCount = 99;
     static constexpr std::int64_t kMaxStarScore = 9'999'999'999'999;
 
-    // The first number out of its range, naming the cell and the field; none when all fit.
+    // The first number out of its range (or panel entry without its kind), naming the cell
+    // and the field; none when all fit.
     static std::optional<std::string> Check(const Stage& stage);
 };

@@ -1,10 +1,13 @@
 # make play: install what is missing, build and start the game.
-# make test: install what is missing, build with sanitizers and warnings as errors, run every test.
+# make test: install what is missing, build with sanitizers and warnings as errors, run every test,
+#   then every fuzz target for FUZZ_SECONDS at once.
 JOBS ?= $(shell nproc)
 PLAY_DIR := build/release
 TEST_DIR := build/test
 FUZZ_DIR := build/fuzz
 ARGS ?=
+# Each fuzz target runs this long in `make test`, all of them at once.
+FUZZ_SECONDS ?= 60
 
 .PHONY: play test bench deps
 
@@ -21,7 +24,8 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DPELORIN_FUZZ=ON -DPELORIN_SANITIZE=ON -DPELORIN_BENCH=OFF
-	cmake --build $(FUZZ_DIR) --target fuzz_pvp_request -j $(JOBS)
+	cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
+	fuzz/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELORIN_BENCH=ON

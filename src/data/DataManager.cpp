@@ -66,6 +66,12 @@ WorldData DataManager::LoadWorld(int /*set*/) {
         Debug::LogError("LoadWorld: no world table; every stage look-up will fail");
         return WorldData{};
     }
+    // A table under another top-level key reads as one without stages.
+    if (world->m_DicMissionType.empty()) {
+        Debug::LogError("LoadWorld: " + std::string(kWorldResource) +
+                        " names no stage (no m_DicMissionType entries); every stage look-up will "
+                        "fail");
+    }
     return std::move(*world);
 }
 

@@ -46,7 +46,8 @@ public:
     // Writes the record without protection fields to the set's folder.
     static bool SaveStageNotSec(int stage, Stage csd, int set);
 
-    // The world table; empty (logged) when it is missing or malformed.
+    // The world table; empty (logged) when it is missing or malformed, and logged when it
+    // names no stage.
     static WorldData LoadWorld(int set);
     static bool SaveGame(const WorldData& cgd, int set);
     // Loads the world table, sets the stage's goal group and saves it to set 0.

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <variant>
 
@@ -9,6 +10,7 @@
 #include "data/GameDataServices.h"
 #include "data/NumberText.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "data/Utf8.h"
 #include "data/json/JsonCodec.h"
 #include "data/json/JsonReadError.h"
 #include "engine/base/Port.h"
@@ -24,46 +26,56 @@ struct KeyedField {
     std::string_view key;
     Member member;
     std::int64_t defaultValue;
+    // What a stored number may be: the game adds to counts and purses, steps indices and
+    // stage numbers, so a corrupt store must not bring a value at the edge of an int.
+    std::int64_t min = 0;
+    std::int64_t max = 1;
 };
+
+constexpr std::int64_t kPurse = 1'000'000'000;
+constexpr std::int64_t kTally = 1'000'000'000;  // plays, wins, best score
+constexpr std::int64_t kIndex = 9999;           // rows of a content table, stage numbers
+constexpr std::int64_t kStarsMost = 3 * kIndex;
 
 // The singly keyed fields in loading order. BestStartData, DisplayName, the booster counts
 // and the booster covers have rules of their own.
 constexpr KeyedField kFields[] = {
-    {"MyGold", &GameData::MyGold, 0},
-    {"MyRewardStar", &GameData::MyRewardStar, 0},
-    {"MyStar", &GameData::MyStar, 0},
-    {"RewardIndexKey", &GameData::_StarRewardIndex, 0},
-    {"MyTXPoint", &GameData::MyTXPoint, 0},
-    {"CurrenPart", &GameData::CurrentPart, 0},
-    {"CurrentStage", &GameData::CurrentStage, 0},
-    {"nowmissionlevel", &GameData::NowMissionLevel, 0},
+    {"MyGold", &GameData::MyGold, 0, 0, kPurse},
+    {"MyRewardStar", &GameData::MyRewardStar, 0, 0, kStarsMost},
+    {"MyStar", &GameData::MyStar, 0, 0, kStarsMost},
+    {"RewardIndexKey", &GameData::_StarRewardIndex, 0, 0, kIndex},
+    {"MyTXPoint", &GameData::MyTXPoint, 0, 0, kPurse},
+    {"CurrenPart", &GameData::CurrentPart, 0, 0, kIndex},
+    {"CurrentStage", &GameData::CurrentStage, 0, 0, kIndex},
+    {"nowmissionlevel", &GameData::NowMissionLevel, 0, 0, kIndex},
     {"GamePalyFirst", &GameData::GamePlayFirst, 1},
     {"Login", &GameData::LoginChk, 0},
     {"addfreechk", &GameData::AdsFreeChk, 0},
-    {"Addfreepopupcnt", &GameData::AdsFreeDisplayCnt, 0},
-    {"FreeRewardnowindex", &GameData::FreeRewardnowindex, 0},
+    {"Addfreepopupcnt", &GameData::AdsFreeDisplayCnt, 0, 0, kTally},
+    {"FreeRewardnowindex", &GameData::FreeRewardnowindex, 0, 0, kIndex},
     {"raterecodechk", &GameData::RateRecodeChk, 0},
-    {"raterecodeIndex", &GameData::RateRecodeIndex, 49},
+    {"raterecodeIndex", &GameData::RateRecodeIndex, 49, 0, kIndex},
     {"sharechk", &GameData::sharechk, 0},
     {"beforesupersale", &GameData::BeforeSuperSale, 0},
-    {"AcvStageIndex", &GameData::AcvStageIndex, 0},
-    {"AcvStarIndex", &GameData::AcvStarIndex, 0},
-    {"AcvComboIndex", &GameData::AcvComboIndex, 0},
-    {"AcvScoreIndex", &GameData::AcvScoreIndex, 0},
-    {"AcvWinIndex", &GameData::AcvWinIndex, 0},
-    {"AcvWinningStreaksIndex", &GameData::AcvWinningStreaksIndex, 0},
-    {"GPGSmybestscore", &GameData::MyBestScore, 0},
-    {"GPGSmybestconsecutivevictories", &GameData::MyBestConsecutiveVictories, 0},
+    {"AcvStageIndex", &GameData::AcvStageIndex, 0, 0, kIndex},
+    {"AcvStarIndex", &GameData::AcvStarIndex, 0, 0, kIndex},
+    {"AcvComboIndex", &GameData::AcvComboIndex, 0, 0, kIndex},
+    {"AcvScoreIndex", &GameData::AcvScoreIndex, 0, 0, kIndex},
+    {"AcvWinIndex", &GameData::AcvWinIndex, 0, 0, kIndex},
+    {"AcvWinningStreaksIndex", &GameData::AcvWinningStreaksIndex, 0, 0, kIndex},
+    {"GPGSmybestscore", &GameData::MyBestScore, 0, 0, kTally},
+    {"GPGSmybestconsecutivevictories", &GameData::MyBestConsecutiveVictories, 0, 0, kTally},
     {"isPVPTutorialCompleted", &GameData::isPVPTutorialCompleted, 0},
     {"isPVPCharacterUpdated", &GameData::isPVPCharacterUpdated, 0},
-    {"EquipCharacterIndex", &GameData::EquipCharacterIndex, 0},
-    {"WinCount", &GameData::WinCount, 0},
-    {"PVPPlayCount", &GameData::PVPPlayCount, 0},
-    {"PVPStemina", &GameData::PVPStemina, 5},
-    {"CharacterInventory", &GameData::CharacterInventory, 0},
+    {"EquipCharacterIndex", &GameData::EquipCharacterIndex, 0, 0, kIndex},
+    {"WinCount", &GameData::WinCount, 0, 0, kTally},
+    {"PVPPlayCount", &GameData::PVPPlayCount, 0, 0, kTally},
+    {"PVPStemina", &GameData::PVPStemina, 5, 0, kIndex},
+    {"CharacterInventory", &GameData::CharacterInventory, 0,
+     std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
     {"isBGM", &GameData::Bg_Snd, 1},
     {"isEffect", &GameData::Effect_Snd, 1},
-    {"notification", &GameData::Notification, 1},
+    {"notification", &GameData::Notification, 1, 0, kIndex},
     {"Packageitem1buychk", &GameData::Packageitem1buychk, 0},
     {"Packageitem2buychk", &GameData::Packageitem2buychk, 0},
     {"Packageitem3buychk", &GameData::Packageitem3buychk, 0},
@@ -72,16 +84,61 @@ constexpr KeyedField kFields[] = {
     {"Packageitem6buychk", &GameData::Packageitem6buychk, 0},
     {"Packageitem7buychk", &GameData::Packageitem7buychk, 0},
     {"Packageitem8buychk", &GameData::Packageitem8buychk, 0},
-    {"DAILYDAY", &GameData::DailyDay, -1},
+    {"DAILYDAY", &GameData::DailyDay, -1, -1, kIndex},
     {"DAILYCHECKDAY", &GameData::DailyDayCheck, 0},
-    {"HotTimeDay", &GameData::HotTimeDay, 0},
+    {"HotTimeDay", &GameData::HotTimeDay, 0, -1, kIndex},
     {"HotTimeHour1", &GameData::HotTimeHour1, 0},
     {"HotTimeHour2", &GameData::HotTimeHour2, 0},
     {"HotTimeHour3", &GameData::HotTimeHour3, 0},
-    {"RetentionCount", &GameData::RetentionCount, 0},
-    {"RetentionDay", &GameData::RetentionDay, 0},
-    {"RetentionMonth", &GameData::RetentionMonth, 0},
+    {"RetentionCount", &GameData::RetentionCount, 0, 0, kTally},
+    {"RetentionDay", &GameData::RetentionDay, 0, 0, kIndex},
+    {"RetentionMonth", &GameData::RetentionMonth, 0, 0, kIndex},
 };
+
+constexpr std::int64_t kBoostersMost = kIndex;
+
+// A stored number outside its range is logged and replaced by the default.
+template <class T>
+T InRange(std::string_view key, T value, std::int64_t min, std::int64_t max, T defaultValue) {
+    if (value >= min && value <= max) return value;
+    Debug::LogError("GameData: the stored " + std::string(key) + " = " + std::to_string(value) +
+                    " is out of range " + std::to_string(min) + ".." + std::to_string(max) + "; " +
+                    std::to_string(defaultValue) + " is used");
+    return defaultValue;
+}
+
+// A stored text that is not UTF-8 could not be written into the JSON of a cloud save.
+std::string Readable(std::string_view key, std::string text) {
+    if (Utf8::IsValid(text)) return text;
+    Debug::LogError("GameData: the stored " + std::string(key) + " is not UTF-8; it is dropped");
+    return {};
+}
+
+// Brings every keyed number, best-star count and booster count of a loaded record into its
+// range (best stars are one digit each in the saved digits) and drops texts that are not
+// UTF-8.
+void CheckLoaded(GameData& data) {
+    data.BestStartData = Readable("BestStartData", std::move(data.BestStartData));
+    data.DisplayName = Readable("DisplayName", std::move(data.DisplayName));
+    for (const KeyedField& field : kFields) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(data.*member)>;
+                if constexpr (!std::is_same_v<T, bool>) {
+                    data.*member = InRange<T>(field.key, data.*member, field.min, field.max,
+                                              static_cast<T>(field.defaultValue));
+                }
+            },
+            field.member);
+    }
+    for (auto& [stage, stars] : data.BestStars) {
+        stars = InRange("BestStars of stage " + std::to_string(stage), stars, 0, 9, 0);
+    }
+    for (std::size_t i = 0; i < data.MyItemCnt.size(); ++i) {
+        data.MyItemCnt[i] =
+            InRange("MyItem" + std::to_string(i), data.MyItemCnt[i], 0, kBoostersMost, 0);
+    }
+}
 
 std::string BoosterKey(int i) {
     return "MyItem" + std::to_string(i);
@@ -163,6 +220,7 @@ void GameData::LoadData_PlayerPrefs(bool isGoogleSave) {
         CashItemCover[static_cast<std::size_t>(i)] =
             SecurityPlayerPrefs::GetBool(CoverKey(i), true);
     }
+    CheckLoaded(*this);
 }
 
 void GameData::SaveData_PlayerPrefs(bool /*isGoogleLoad*/) {
@@ -428,4 +486,5 @@ void from_json(const nlohmann::ordered_json& j, GameData& data) {
     });
     // The record key prefix is the program's own, not the saved data's.
     data.sd_key = std::move(prefix);
+    CheckLoaded(data);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "data/json/JsonFields.h"
@@ -27,4 +29,8 @@ struct JsonFields<SSD> {
         JsonField{"FailCount", &SSD::FailCount}, JsonField{"TotalPlayCnt", &SSD::TotalPlayCnt},
         JsonField{"TotalClearCnt", &SSD::TotalClearCnt},
         JsonField{"TotalFailCnt", &SSD::TotalFailCnt});
+
+    // Counts the game steps up stay well below the end of an int; stars are 0 to 3.
+    static constexpr int kMaxCount = 1'000'000'000;
+    static std::optional<std::string> Check(const SSD& record);
 };

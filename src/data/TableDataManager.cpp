@@ -7,6 +7,22 @@
 
 namespace {
 
+// The ranges of the columns the game computes with: gold goes into the purse, counts and
+// stage numbers compare with progress, weights add up to a draw, indices pick rows.
+constexpr IntRange kRow{0, 9999};  // row indices, also of the text table
+constexpr IntRange kStage{0, 9999};
+constexpr IntRange kStars{0, 3 * 9999};
+constexpr IntRange kTheme{0, 999};
+constexpr IntRange kGold{0, 100'000'000};
+constexpr IntRange kCount{0, 9999};  // pieces, boosters, moves, points
+constexpr IntRange kKind{0, 99};     // small type codes
+constexpr IntRange kPercent{0, 1000};
+constexpr IntRange kSeconds{0, 7 * 24 * 3600};
+constexpr IntRange kWeight{0, 1'000'000};
+constexpr IntRange kThreshold{0, 1'000'000'000};  // achievement goals, scores among them
+// The advert-gift draw: every running sum stays below this.
+constexpr int kMaxTotalWeight = 1'000'000'000;
+
 // Loads one table; a failure is logged as the table's own error text.
 template <class Row, class Parse>
 bool LoadInto(std::string_view resource, std::vector<Row>& rows, Parse parse,
@@ -52,7 +68,7 @@ void TableDataManager::Load_GateWay() {
     LoadInto(
         "Table/1_gateway", m_GateWay,
         [](TableFields& f) {
-            return GateWay{f.Int(0), f.Int(1), f.Int(2), f.Int(3)};
+            return GateWay{f.Int(0, kRow), f.Int(1, kStage), f.Int(2, kStars), f.Int(3, kTheme)};
         },
         "Load_GateWay");
 }
@@ -61,7 +77,7 @@ void TableDataManager::Load_GoldBox() {
     LoadInto(
         "Table/2_goldbox", m_GoldBoxStage,
         [](TableFields& f) {
-            return GoldBoxStage{f.Int(0), f.Int(1), f.Int(2)};
+            return GoldBoxStage{f.Int(0, kRow), f.Int(1, kStage), f.Int(2, kGold)};
         },
         "Load_GoldBox");
 }
@@ -70,7 +86,8 @@ void TableDataManager::Load_Shop() {
     LoadInto(
         "Table/5_store", m_ShopList,
         [](TableFields& f) {
-            return ShopList{f.Int(0), f.Int(1), f.Text(2), f.Int(3), f.Int(4)};
+            return ShopList{f.Int(0, kRow), f.Int(1, kKind), f.Text(2), f.Int(3, kGold),
+                            f.Int(4, kGold)};
         },
         "Load_Shop");
 }
@@ -79,7 +96,7 @@ void TableDataManager::Load_DailyReward() {
     LoadInto(
         "Table/4_daily_reward", m_DailyReward,
         [](TableFields& f) {
-            return DailyReward{f.Int(0), f.Int(1), f.Int(2), f.Int(3)};
+            return DailyReward{f.Int(0, kRow), f.Int(1, kKind), f.Int(2, kGold), f.Int(3, kGold)};
         },
         "Load_DailyReward");
 }
@@ -88,8 +105,9 @@ void TableDataManager::Load_FoodTruck() {
     LoadInto(
         "Table/6_foodcar", m_Foodtruck,
         [](TableFields& f) {
-            return FoodTruckinfo{f.Int(0), f.Int(1), f.Int(2), f.Int(3),
-                                 f.Int(4), f.Int(5), f.Int(6)};
+            return FoodTruckinfo{f.Int(0, kRow),    f.Int(1, kKind),    f.Int(2, kStage),
+                                 f.Int(3, kCount),  f.Int(4, kPercent), f.Int(5, kPercent),
+                                 f.Int(6, kPercent)};
         },
         "Load_FoodTruck error");
 }
@@ -98,7 +116,10 @@ void TableDataManager::Load_MissionGold() {
     LoadInto(
         "Table/7_mission", m_missiongold,
         [](TableFields& f) {
-            return MissionGold{f.Int(0), f.Int(1), f.Int(2), {f.Int(3), f.Int(4), f.Int(5)}};
+            return MissionGold{f.Int(0, kRow),
+                               f.Int(1, kTheme),
+                               f.Int(2, kGold),
+                               {f.Int(3, kCount), f.Int(4, kCount), f.Int(5, kCount)}};
         },
         "Load_MissionGold error");
 }
@@ -107,7 +128,7 @@ void TableDataManager::Load_BuyGold() {
     LoadInto(
         "Table/8_buyprice", m_buyprice,
         [](TableFields& f) {
-            return BuyPrice{f.Int(0), f.Text(1), f.Int(2), f.Int(3)};
+            return BuyPrice{f.Int(0, kRow), f.Text(1), f.Int(2, kRow), f.Int(3, kGold)};
         },
         "Load_BuyGold error");
 }
@@ -116,8 +137,8 @@ void TableDataManager::Load_Achivement() {
     LoadInto(
         "Table/9_gpgs", m_achivement,
         [](TableFields& f) {
-            return GPGSAchivement{f.Int(0), f.Int(1), static_cast<AchievementType>(f.Int(2)),
-                                  f.Int(3)};
+            return GPGSAchivement{f.Int(0, kRow), f.Int(1, kCount),
+                                  f.Enum(2, AchievementType::Stage), f.Int(3, kThreshold)};
         },
         "Load_Achivement error");
 }
@@ -126,7 +147,7 @@ void TableDataManager::Load_Cp() {
     LoadInto(
         "Table/10_cp", m_cp,
         [](TableFields& f) {
-            return CpInfo{f.Text(0), f.Int(1)};
+            return CpInfo{f.Text(0), f.Int(1, kGold)};
         },
         "Load_cp error");
 }
@@ -135,7 +156,8 @@ void TableDataManager::Load_FreeCoinReward() {
     LoadInto(
         "Table/11_freecoin", m_FreeRewardlist,
         [](TableFields& f) {
-            return FreeReward{f.Int(0), f.Int(1), f.Int(2), f.Int(3), f.Int(4)};
+            return FreeReward{f.Int(0, kRow), f.Int(1, kSeconds), f.Int(2, kKind), f.Int(3, kKind),
+                              f.Int(4, kGold)};
         },
         "Load_FreeCoinReward error");
 }
@@ -144,7 +166,7 @@ void TableDataManager::Load_PackageItem() {
     LoadInto(
         "Table/12_specialitem", m_packageitem,
         [](TableFields& f) {
-            return Packageitem{f.Int(0), f.Int(1), f.Int(2), f.Text(3)};
+            return Packageitem{f.Int(0, kRow), f.Int(1, kCount), f.Int(2, kGold), f.Text(3)};
         },
         "Load_PackageItem error");
 }
@@ -154,14 +176,14 @@ void TableDataManager::Load_Character() {
     bool loaded = TableReader::Load(
         "Table/13_Character", m_characters,
         [](TableFields& f) {
-            CharacterData row{f.Int(0),
-                              f.Int(1),
+            CharacterData row{f.Int(0, kRow),
+                              f.Int(1, kRow),
                               f.Text(2),
                               f.Text(3),
                               f.Text(4),
-                              f.Int(5),
-                              static_cast<CharacterBuyType>(f.Int(6)),
-                              f.Int(7)};
+                              f.Int(5, kStage),
+                              f.Enum(6, CharacterBuyType::NotDefined),
+                              f.Int(7, kGold)};
             row.offensive_amount = GetCharacterGradeAmount(row.offensive_grade);
             row.defensive_amount = GetCharacterGradeAmount(row.defensive_grade);
             row.subsidiary_amount = GetCharacterGradeAmount(row.subsidiary_grade);
@@ -177,10 +199,16 @@ void TableDataManager::Load_ADPresent() {
         "Table/14_adbonus", m_ADPresents,
         [&sum](TableFields& f) {
             ADPresentData row;
-            row.index = f.Int(0);
-            row.item_type = static_cast<ItemType>(f.Int(1));
+            row.index = f.Int(0, kRow);
+            row.item_type = f.Enum(1, ItemType::None);
             row.decs = f.Text(2);
-            row.prob = f.Int(3);
+            row.prob = f.Int(3, kWeight);
+            if (sum > kMaxTotalWeight - row.prob) {
+                f.Refuse(
+                    3, row.prob,
+                    "makes the weights add up to more than " + std::to_string(kMaxTotalWeight));
+                return row;
+            }
             sum += row.prob;
             row.prob_index = sum;
             return row;
@@ -193,7 +221,8 @@ void TableDataManager::Load_FreeBoxReward() {
     LoadInto(
         "Table/15_freeBox", m_FreeBoxlist,
         [](TableFields& f) {
-            return FreeBox{f.Int(0), f.Int(1), f.Text(2), f.Int(3), f.Int(4), f.Int(5)};
+            return FreeBox{f.Int(0, kRow),  f.Int(1, kKind),   f.Text(2),
+                           f.Int(3, kGold), f.Int(4, kWeight), f.Int(5, kWeight)};
         },
         "Load_FreeBoxReward error");
 }
@@ -202,7 +231,7 @@ void TableDataManager::Load_StartReward() {
     LoadInto(
         "Table/15_starreward", m_StarRewardlist,
         [](TableFields& f) {
-            return StarReward{f.Int(0), f.Int(1)};
+            return StarReward{f.Int(0, kRow), f.Int(1, kStars)};
         },
         "Load_starReward error");
 }
@@ -212,8 +241,9 @@ void TableDataManager::Load_LocalizingTable() {
     bool loaded = TableReader::Load(
         "Table/Text", m_LocalizingData,
         [](TableFields& f) {
-            return LocalizingT{f.Int(0),  f.Text(1), f.Text(2), f.Text(3), f.Text(4),  f.Text(5),
-                               f.Text(6), f.Text(7), f.Text(8), f.Text(9), f.Text(10), f.Text(11)};
+            return LocalizingT{f.Int(0, kRow), f.Text(1), f.Text(2),  f.Text(3),
+                               f.Text(4),      f.Text(5), f.Text(6),  f.Text(7),
+                               f.Text(8),      f.Text(9), f.Text(10), f.Text(11)};
         },
         &failure);
     if (!loaded) {

@@ -36,7 +36,8 @@ public:
     std::vector<StarReward> m_StarRewardlist;
 
     // Each loader appends the rows of its table; a failing line ends it with a logged error
-    // and the rows before it kept.
+    // and the rows before it kept. A number out of the range the game can compute with fails
+    // its line too, and is logged with the table's name and the line.
     void Load_GateWay();
     void Load_GoldBox();
     void Load_Shop();

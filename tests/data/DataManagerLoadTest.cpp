@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DataManagerTestSupport.h"
+#include "LogCapture.h"
 #include "StageFixtures.h"
 #include "data/DataManager.h"
 #include "data/json/JsonLayout.h"
@@ -117,6 +118,42 @@ std::vector<BadStage> BadStages() {
          "focus[0]: [...] is not an integer"},
         {"number for a text", StageText(With([](Json& j) { j["_SecurityKey"] = 5; })),
          "_SecurityKey: 5 is not a text"},
+        {"panel without its kind",
+         StageText(With([](Json& j) { j["panels"][78]["listinfo"][0].erase("paneltype"); })),
+         "cell 78 (x 6, y 8) panels[78].listinfo[0].paneltype is missing"},
+        {"huge defence",
+         StageText(With([](Json& j) { j["panels"][31]["listinfo"][0]["defence"] = 2147483647; })),
+         "cell 31 (x 4, y 3) panels[31].listinfo[0].defence = 2147483647 is out of range -1..20"},
+        {"defence below -1",
+         StageText(With([](Json& j) { j["panels"][0]["listinfo"][0]["defence"] = -2; })),
+         "cell 0 (x 0, y 0) panels[0].listinfo[0].defence = -2 is out of range -1..20"},
+        {"huge panel value",
+         StageText(With([](Json& j) { j["panels"][80]["listinfo"][0]["value"] = 100; })),
+         "cell 80 (x 8, y 8) panels[80].listinfo[0].value = 100 is out of range -1..99"},
+        {"stele head outside the board", StageText(With([](Json& j) {
+             j["panels"][9]["listinfo"].push_back(
+                 {{"paneltype", "Stele"}, {"defence", 3}, {"value", 81}});
+         })),
+         "cell 9 (x 0, y 1) panels[9].listinfo[1].value = 81 is out of range 0..80"},
+        {"panel stack too high", StageText(With([](Json& j) {
+             for (int i = 0; i < 8; ++i)
+                 j["panels"][5]["listinfo"].push_back(j["panels"][5]["listinfo"][0]);
+         })),
+         "cell 5 (x 5, y 0) panels[5] panel count = 9 is out of range 0..8"},
+        {"negative goal count", StageText(With([](Json& j) { j["missionInfo"][0]["count"] = -1; })),
+         "missionInfo[0].count = -1 is out of range 0..9999"},
+        {"negative move limit", StageText(With([](Json& j) { j["limit_Move"] = -1; })),
+         "limit_Move = -1 is out of range 0..999"},
+        {"huge interval", StageText(With([](Json& j) { j["Key_Interval"] = 2147483647; })),
+         "Key_Interval = 2147483647 is out of range 0..999"},
+        {"more pieces than cells", StageText(With([](Json& j) { j["Spiral_MaxExist"] = 82; })),
+         "Spiral_MaxExist = 82 is out of range 0..81"},
+        {"negative spawn count", StageText(With([](Json& j) { j["food_SpawnCnt"] = -1; })),
+         "food_SpawnCnt = -1 is out of range 0..81"},
+        {"long time bomb count", StageText(With([](Json& j) { j["TimeBomb_FirstCount"] = 100; })),
+         "TimeBomb_FirstCount = 100 is out of range 0..99"},
+        {"negative star score", StageText(With([](Json& j) { j["scoreStar2"] = -5; })),
+         "scoreStar2 = -5 is out of range 0..9999999999999"},
     };
 }
 
@@ -131,6 +168,26 @@ TEST_F(StageFileTest, BadStageTextsAreRefusedWithTheirFault) {
         EXPECT_NE(errors[0].find("LoadStage 31 (Data/Stage/31): "), std::string::npos) << errors[0];
         EXPECT_NE(errors[0].find(bad.fault), std::string::npos) << errors[0];
     }
+}
+
+TEST_F(StageFileTest, AShippedStageWithAHugeDefenceIsRefusedNamingStageCellAndField) {
+    const std::string text = ShippedText("Data/Stage/4");
+    std::optional<Stage> stage = DataManager::FromText<Stage>(text, nullptr);
+    ASSERT_TRUE(stage.has_value());
+    // The first cell that carries a panel over its floor.
+    std::size_t cell = 0;
+    while (cell < Stage::CellCount && stage->panels[cell].listinfo.size() < 2) ++cell;
+    ASSERT_LT(cell, Stage::CellCount);
+    stage->panels[cell].listinfo[1].defence = 2147483647;
+    WriteResource("Data/Stage/4", DataManager::ToText(*stage));
+
+    test_support::LogCapture log;
+    EXPECT_EQ(DataManager::LoadStage(4, 0), std::nullopt);
+    const std::string where = "cell " + std::to_string(cell) + " (x " + std::to_string(cell % 9) +
+                              ", y " + std::to_string(cell / 9) + ") panels[" +
+                              std::to_string(cell) + "].listinfo[1].defence";
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"LoadStage 4 (Data/Stage/4): " + where +
+                                                      " = 2147483647 is out of range -1..20"}));
 }
 
 TEST_F(StageFileTest, GoodStageLoadsAndMissingMembersKeepDefaults) {
@@ -179,6 +236,17 @@ TEST_F(StageFileTest, WorldTableReadsAndBadTablesGiveAnEmptyOne) {
         EXPECT_TRUE(AnyLine(log, LogLevel::Error, fault)) << fault;
     }
 
+    // Under another top-level key the table reads as one without stages: that is said too.
+    for (const char* text : {"{\"m_DicMissionTypes\": {\"1\": \"OrderN\"}}", "{}"}) {
+        SCOPED_TRACE(text);
+        WriteResource("Data/Stage/World/WorldData", text);
+        test_support::LogCapture log;
+        EXPECT_TRUE(DataManager::LoadWorld(0).m_DicMissionType.empty());
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{
+                                    "LoadWorld: Data/Stage/World/WorldData names no stage (no "
+                                    "m_DicMissionType entries); every stage look-up will fail"});
+    }
+
     std::filesystem::remove(folder_ / "resources/Data/Stage/World/WorldData.txt");
     store_test::LoggedLines log;
     EXPECT_TRUE(DataManager::LoadWorld(0).m_DicMissionType.empty());
@@ -215,6 +283,14 @@ TEST_F(StageFileTest, WeightTablesReadAndBadShapesAreRefused) {
          }),
          "total has 3 entries, expected 0 or 10"},
         {"{\"List_Prob\": [[1, 2.5]]}", "List_Prob[0][1]: 2.5 is not an integer"},
+        // Weights whose row sum would pass the end of an int.
+        {mysteryWith([](MysteryData& d) { d.List_Prob[9][20] = 2147483647; }),
+         "List_Prob[9][20] = 2147483647 is above 1000000"},
+        {mysteryWith([](MysteryData& d) {
+             d.InitTotal();
+             d.totalonlyItem[4] = -1;
+         }),
+         "totalonlyItem[4] = -1 is out of range 0..21000000"},
     };
     for (const auto& [text, fault] : badMystery) {
         SCOPED_TRACE(fault);

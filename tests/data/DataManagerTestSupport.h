@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ protected:
         auto path = folder_ / "resources" / (std::string(name) + ".txt");
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // The text of a resource as the game ships it.
+    std::string ShippedText(std::string_view name) const {
+        std::ifstream in(previousRoot_ / (std::string(name) + ".txt"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     std::filesystem::path Project(std::string_view relative) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "StoreTestSupport.h"
 #include "UnregisteredUse.h"
 #include "data/DataManager.h"
@@ -313,6 +314,73 @@ TEST_F(GameDataTest, AnUnreadableStageRecordReadsAsZerosAndStaysStored) {
     EXPECT_EQ(infos[0].rfind("error Load Data!!!!!!!!!!!!!!SSD_4", 0), 0u);
     EXPECT_EQ(SecurityPlayerPrefs::GetString("SSD_4", ""), "{\"BestScore\": ");
     EXPECT_EQ(data.GetBestStarCount(4), 0);
+}
+
+TEST_F(GameDataTest, StoredNumbersAtTheEdgeOfAnIntLoadAsTheirDefaults) {
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<int(const GameData&)> field;
+        int loaded;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"MyGold", 2147483647, [](const GameData& d) { return d.MyGold; }, 0, "0..1000000000"},
+        {"CurrentStage", 2147483647, [](const GameData& d) { return d.CurrentStage; }, 0,
+         "0..9999"},
+        {"nowmissionlevel", -5, [](const GameData& d) { return d.NowMissionLevel; }, 0, "0..9999"},
+        {"RetentionDay", 2147483647, [](const GameData& d) { return d.RetentionDay; }, 0,
+         "0..9999"},
+        {"DAILYDAY", -2147483647 - 1, [](const GameData& d) { return d.DailyDay; }, -1, "-1..9999"},
+        {"PVPStemina", 2147483647, [](const GameData& d) { return d.PVPStemina; }, 5, "0..9999"},
+        {"MyItem1", 2147483647, [](const GameData& d) { return d.MyItemCnt[1]; }, 0, "0..9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::PlayerPrefs::OpenInMemory();
+        SecurityPlayerPrefs::SetInt(c.key, c.stored);
+        test_support::LogCapture log;
+        GameData data;
+        data.LoadData_PlayerPrefs(false);
+        EXPECT_EQ(c.field(data), c.loaded);
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>{"GameData: the stored " + std::string(c.key) + " = " +
+                                           std::to_string(c.stored) + " is out of range " +
+                                           c.range + "; " + std::to_string(c.loaded) + " is used"});
+    }
+
+    // The whole-record JSON of a cloud save is held to the same ranges.
+    test_support::LogCapture log;
+    auto data = nlohmann::ordered_json::parse(R"({"MyGold": 2147483647, "MyItemCnt": [1, -1, 2]})")
+                    .get<GameData>();
+    EXPECT_EQ(data.MyGold, 0);
+    EXPECT_EQ(data.MyItemCnt, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+TEST_F(GameDataTest, AStageRecordWithCountsAtTheEdgeOfAnIntIsNotSteppedPastIt) {
+    for (const char* record :
+         {R"({"TotalPlayCnt": 2147483647})", R"({"BestScore": -1})", R"({"BestStartCnt": 4})"}) {
+        SCOPED_TRACE(record);
+        SecurityPlayerPrefs::SetString("SSD_3", record);
+        test_support::LogCapture log;
+        GameData data;
+        EXPECT_EQ(data.SSD_TotalPlayCnt_Plus(3), 1);
+        EXPECT_EQ(log.Count(LogLevel::Info, "error Load Data!!!!!!!!!!!!!!SSD_3"), 1);
+        EXPECT_EQ(log.Count(LogLevel::Info, "is out of range"), 1);
+    }
+}
+
+TEST_F(GameDataTest, StoredTextsThatAreNotUtf8AreDroppedSoTheCloudSaveStaysReadable) {
+    SecurityPlayerPrefs::SetString("DisplayName", "P\x99\x9Er One");
+    SecurityPlayerPrefs::SetString("BestStartData", "3\xC3");
+    test_support::LogCapture log;
+    GameData data;
+    data.LoadData_PlayerPrefs(false);
+    EXPECT_EQ(data.DisplayName, "");
+    EXPECT_EQ(data.BestStartData, "");
+    EXPECT_EQ(log.Count(LogLevel::Error, "is not UTF-8; it is dropped"), 2);
+    EXPECT_EQ(DataManager::FromText<GameData>(DataManager::Serialize(data), nullptr), data);
 }
 
 TEST_F(GameDataTest, MissionStageRecordsLogAnErrorAndGoOn) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "StoreTestSupport.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/TableDataManager.h"
@@ -280,6 +281,106 @@ TEST_F(TableDataManagerTest, AdvertPresentsCoverConsecutiveRangesOfTheDraw) {
     Write("14_adbonus", "0|2|line|10\n1|5|bomb|x\n");
     NewTables().Load_ADPresent();
     EXPECT_EQ(ADPresentData::total_prob, 100);
+}
+
+TEST_F(TableDataManagerTest, AValueOutOfItsRangeRefusesTheRowNamingTableAndLine) {
+    struct Case {
+        const char* resource;
+        std::function<void(TableDataManager&)> load;
+        std::function<std::size_t(const TableDataManager&)> rows;
+        std::string good;      // line 0
+        std::string bad;       // line 1
+        std::string fault;     // the logged range error after the table's name
+        std::string ownError;  // the table's own error line
+    };
+    const Case cases[] = {
+        {"1_gateway", [](TableDataManager& t) { t.Load_GateWay(); },
+         [](const TableDataManager& t) { return t.m_GateWay.size(); }, "0|21|45|1", "1|-3|95|2",
+         "line 1: column 1 = -3 is out of range 0..9999", "Load_GateWay"},
+        {"2_goldbox", [](TableDataManager& t) { t.Load_GoldBox(); },
+         [](const TableDataManager& t) { return t.m_GoldBoxStage.size(); }, "0|5|100",
+         "1|15|2147483647", "line 1: column 2 = 2147483647 is out of range 0..100000000",
+         "Load_GoldBox"},
+        {"5_store", [](TableDataManager& t) { t.Load_Shop(); },
+         [](const TableDataManager& t) { return t.m_ShopList.size(); }, "0|0|$1|20|24",
+         "1|0|$2|-1|12", "line 1: column 3 = -1 is out of range 0..100000000", "Load_Shop"},
+        {"7_mission", [](TableDataManager& t) { t.Load_MissionGold(); },
+         [](const TableDataManager& t) { return t.m_missiongold.size(); }, "0|1|300|1|1|0",
+         "1|2|400|1|10000|1", "line 1: column 4 = 10000 is out of range 0..9999",
+         "Load_MissionGold error"},
+        {"9_gpgs", [](TableDataManager& t) { t.Load_Achivement(); },
+         [](const TableDataManager& t) { return t.m_achivement.size(); }, "0|5|0|10", "1|10|4|20",
+         "line 1: column 2 = 4 is not a AchievementType", "Load_Achivement error"},
+        {"11_freecoin", [](TableDataManager& t) { t.Load_FreeCoinReward(); },
+         [](const TableDataManager& t) { return t.m_FreeRewardlist.size(); }, "0|300|0|1|50",
+         "1|-600|0|1|100", "line 1: column 1 = -600 is out of range 0..604800",
+         "Load_FreeCoinReward error"},
+        {"13_Character", [](TableDataManager& t) { t.Load_Character(); },
+         [](const TableDataManager& t) { return t.m_characters.size(); }, "0|331|B|B|B|0|1|0",
+         "1|332|A|C|B|40|9|3000", "line 1: column 6 = 9 is not a CharacterBuyType",
+         "Load_Character error : line 1: column 6 = 9 is not a CharacterBuyType"},
+        {"15_freeBox", [](TableDataManager& t) { t.Load_FreeBoxReward(); },
+         [](const TableDataManager& t) { return t.m_FreeBoxlist.size(); }, "0|0|gold_01|50|30|20",
+         "1|0|gold_02|100|20|1000001", "line 1: column 5 = 1000001 is out of range 0..1000000",
+         "Load_FreeBoxReward error"},
+        {"15_starreward", [](TableDataManager& t) { t.Load_StartReward(); },
+         [](const TableDataManager& t) { return t.m_StarRewardlist.size(); }, "0|10",
+         "1|-2147483648", "line 1: column 1 = -2147483648 is out of range 0..29997",
+         "Load_starReward error"},
+        {"Text", [](TableDataManager& t) { t.Load_LocalizingTable(); },
+         [](const TableDataManager& t) { return t.m_LocalizingData.size(); },
+         "0|a|b|c|d|e|f|g|h|i|j|k", "-1|a|b|c|d|e|f|g|h|i|j|k",
+         "line 1: column 0 = -1 is out of range 0..9999", "Error :1  Load_LocalizingTable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resource);
+        Write(c.resource, c.good + "\n" + c.bad + "\n" + c.good + "\n");
+        TableDataManager& fresh = NewTables();
+        test_support::LogCapture log;
+        c.load(fresh);
+        EXPECT_EQ(c.rows(fresh), 1u);
+        EXPECT_EQ(log.Errors(),
+                  (std::vector<std::string>{"Table/" + std::string(c.resource) + " " + c.fault,
+                                            c.ownError}));
+    }
+}
+
+TEST_F(TableDataManagerTest, AHugeAdvertWeightNeverOverflowsTheDraw) {
+    ADPresentData::total_prob = 0;
+    // The shipped rows and a last one whose weight is the largest int.
+    Write("14_adbonus",
+          "0|2|Line X|25\n1|3|Line Y|25\n2|4|Line Cross|15\n3|5|Bomb|15\n4|1|Butterfly|10\n"
+          "5|6|Rainbow|2147483647\n");
+    test_support::LogCapture log;
+    tables.Load_ADPresent();
+    EXPECT_EQ(tables.m_ADPresents.size(), 5u);
+    EXPECT_EQ(tables.m_ADPresents.back().prob_index, 90);
+    EXPECT_EQ(ADPresentData::total_prob, 0) << "a refused table keeps the previous total";
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "Table/14_adbonus line 5: column 3 = 2147483647 is out of range 0..1000000",
+                  "Load_ADPresent error"}));
+
+    // Weights that each fit but together would pass the largest total.
+    std::string rows;
+    for (int i = 0; i < 1001; ++i) rows += std::to_string(i) + "|2|Line X|1000000\n";
+    Write("14_adbonus", rows);
+    TableDataManager& fresh = NewTables();
+    log.Clear();
+    fresh.Load_ADPresent();
+    EXPECT_EQ(fresh.m_ADPresents.size(), 1000u);
+    EXPECT_EQ(fresh.m_ADPresents.back().prob_index, 1'000'000'000);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+                                "Table/14_adbonus line 1000: column 3 = 1000000 makes the weights "
+                                "add up to more than 1000000000",
+                                "Load_ADPresent error"}));
+
+    Write("14_adbonus", "0|2|Line X|25\n1|8|Nothing|25\n");
+    log.Clear();
+    NewTables().Load_ADPresent();
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Table/14_adbonus line 1: column 1 = 8 is not a ItemType",
+                                        "Load_ADPresent error"}));
 }
 
 TEST_F(TableDataManagerTest, GradeLettersAreCaseSensitive) {

@@ -1,11 +1,9 @@
 #include "board/items/ItemManager.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "board/KindClasses.h"
+#include "board/TemplateTable.h"
 #include "board/items/BombItem.h"
 #include "board/items/BonusBombItem.h"
 #include "board/items/BonusCrossItem.h"
@@ -26,8 +24,6 @@
 #include "board/items/SpiralItem.h"
 #include "board/items/TimeBombItem.h"
 #include "board/spawn/SpawnGates.h"
-#include "data/Debug.h"
-#include "engine/io/Resources.h"
 
 namespace {
 
@@ -86,41 +82,12 @@ ItemManager::~ItemManager() {
 }
 
 bool ItemManager::LoadTemplates(std::string_view resourceName) {
-    const std::filesystem::path path = engine::Resources::PathOf(resourceName, ".json");
-    std::ifstream in(path);
-    if (!in) {
-        Debug::LogError("ItemManager: cannot read the piece templates " + path.string());
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_array()) {
-        Debug::LogError("ItemManager: broken piece template table " + path.string());
-        return false;
-    }
-    std::map<ItemType, ItemObj> loaded;
-    for (const nlohmann::json& entry : doc["items"]) {
-        const std::string name = entry.value("type", std::string());
-        const std::optional<ItemType> type = EnumTable::FromName<ItemType>(name);
-        if (!type || !MakeOfKind(*type)) {
-            Debug::LogError("ItemManager: unknown piece kind in templates: " + name);
-            continue;
-        }
-        ItemObj obj;
-        obj.m_ItemType = *type;
-        obj.sprites = entry.value("sprites", std::vector<std::string>{});
-        obj.createScore = entry.value("CreateScore", 0);
-        obj.destoryScore = entry.value("DestoryScore", 0);
-        obj.match = entry.value("Match", true);
-        obj.switchable = entry.value("Switch", true);
-        obj.drop = entry.value("Drop", true);
-        obj.brust = entry.value("m_Brust", true);
-        obj.arountBrust = entry.value("ArountBrust", false);
-        obj.haveNextItem = entry.value("HaveNextItem", false);
-        loaded[*type] = std::move(obj);
-    }
-    m_Templates = std::move(loaded);
+    auto loaded = TemplateTable::Read<ItemType, ItemObj>(
+        {resourceName, "items", "ItemManager", "piece"},
+        [](ItemType type) { return MakeOfKind(type) != nullptr; });
+    if (!loaded) return false;
+    for (auto& [type, obj] : *loaded) obj.m_ItemType = type;
+    m_Templates = std::move(*loaded);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/enums/ItemType.h"
+#include "data/json/JsonFields.h"
 
 // The template of one piece kind: its permission flags, scores and sprites.
 struct ItemObj {
@@ -17,4 +19,15 @@ struct ItemObj {
     bool brust = true;
     bool arountBrust = false;
     bool haveNextItem = false;
+};
+
+// The members of a template entry besides its "type".
+template <>
+struct JsonFields<ItemObj> {
+    static constexpr auto list = std::make_tuple(
+        JsonField{"sprites", &ItemObj::sprites}, JsonField{"CreateScore", &ItemObj::createScore},
+        JsonField{"DestoryScore", &ItemObj::destoryScore}, JsonField{"Match", &ItemObj::match},
+        JsonField{"Switch", &ItemObj::switchable}, JsonField{"Drop", &ItemObj::drop},
+        JsonField{"m_Brust", &ItemObj::brust}, JsonField{"ArountBrust", &ItemObj::arountBrust},
+        JsonField{"HaveNextItem", &ItemObj::haveNextItem});
 };

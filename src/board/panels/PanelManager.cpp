@@ -1,11 +1,9 @@
 #include "board/panels/PanelManager.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "board/KindClasses.h"
+#include "board/TemplateTable.h"
 #include "board/panels/BottleCagePanel.h"
 #include "board/panels/BreadPanel.h"
 #include "board/panels/CakePanel.h"
@@ -33,8 +31,6 @@
 #include "board/panels/WaferPanel.h"
 #include "board/panels/WarpInPanel.h"
 #include "board/panels/WarpOutPanel.h"
-#include "data/Debug.h"
-#include "engine/io/Resources.h"
 
 namespace {
 
@@ -104,44 +100,12 @@ PanelManager::~PanelManager() {
 }
 
 bool PanelManager::LoadTemplates(std::string_view resourceName) {
-    const std::filesystem::path path = engine::Resources::PathOf(resourceName, ".json");
-    std::ifstream in(path);
-    if (!in) {
-        Debug::LogError("PanelManager: cannot read the panel templates " + path.string());
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object() || !doc.contains("panels") || !doc["panels"].is_array()) {
-        Debug::LogError("PanelManager: broken panel template table " + path.string());
-        return false;
-    }
-    std::map<PanelType, PanelObj> loaded;
-    for (const nlohmann::json& entry : doc["panels"]) {
-        const std::string name = entry.value("type", std::string());
-        const std::optional<PanelType> type = EnumTable::FromName<PanelType>(name);
-        if (!type) {
-            Debug::LogError("PanelManager: unknown panel kind in templates: " + name);
-            continue;
-        }
-        PanelObj obj;
-        obj.m_PanelType = *type;
-        obj.sprites = entry.value("sprites", std::vector<std::string>{});
-        obj.createScore = entry.value("CreateScore", 0);
-        obj.destoryScore = entry.value("DestoryScore", 0);
-        obj.itemExist = entry.value("ItemExist", true);
-        obj.itemDrop = entry.value("ItemDrop", true);
-        obj.itemMatch = entry.value("ItemMatch", true);
-        obj.itemSwitch = entry.value("ItemSwitch", true);
-        obj.itemBrust = entry.value("ItemBrust", true);
-        obj.panelBrust = entry.value("PanelBrust", true);
-        obj.panelDestroy = entry.value("PanelDestroy", true);
-        obj.arountBrust = entry.value("ArountBrust", true);
-        obj.togetherMission = entry.value("TogetherMission", true);
-        loaded[*type] = std::move(obj);
-    }
-    m_Templates = std::move(loaded);
+    auto loaded = TemplateTable::Read<PanelType, PanelObj>(
+        {resourceName, "panels", "PanelManager", "panel"},
+        [](PanelType type) { return MakeOfKind(type) != nullptr; });
+    if (!loaded) return false;
+    for (auto& [type, obj] : *loaded) obj.m_PanelType = type;
+    m_Templates = std::move(*loaded);
     Dic_PanelInfo.clear();
     for (const auto& [type, obj] : m_Templates) {
         auto info = std::make_unique<PanelInfo>();

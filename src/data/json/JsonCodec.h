@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,25 @@ public:
         }
     }
 
+    // Reads a record whose every member must be present, one member at a time: a member that
+    // is missing or does not fit keeps its default and is reported to `fault` with its path;
+    // the other members are still read. Returns whether every member was read.
+    template <JsonRecord T>
+    static bool FromJsonEachMember(const Json& json, T& value,
+                                   const std::function<void(const std::string&)>& fault) {
+        if (!json.is_object()) {
+            fault(Describe(json) + " is not an object");
+            return false;
+        }
+        bool whole = true;
+        std::apply(
+            [&](const auto&... field) {
+                ((whole = ReadMember(json, field, value, fault) && whole), ...);
+            },
+            JsonFields<T>::list);
+        return whole;
+    }
+
     // A short text of a value for fault messages.
     static std::string Describe(const Json& json);
 
@@ -145,6 +165,26 @@ private:
             error.Prepend("[" + std::to_string(index) + "]");
             throw;
         }
+    }
+
+    template <class R, class F>
+    static bool ReadMember(const Json& object, const F& field, R& record,
+                           const std::function<void(const std::string&)>& fault) {
+        auto it = object.find(field.name);
+        if (it == object.end() || it->is_null()) {
+            fault(std::string(field.name) + " is missing");
+            return false;
+        }
+        auto read = record.*(field.member);
+        try {
+            FromJson(*it, read);
+        } catch (JsonReadError& error) {
+            error.Prepend("." + std::string(field.name));
+            fault(error.what());
+            return false;
+        }
+        record.*(field.member) = std::move(read);
+        return true;
     }
 
     template <class R, class F>

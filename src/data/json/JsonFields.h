@@ -9,6 +9,10 @@ struct JsonField {
     T R::*member;
 };
 
+// Spelled out for compilers without deduction from aggregate initialisation (clang 14).
+template <class R, class T>
+JsonField(std::string_view, T R::*) -> JsonField<R, T>;
+
 // Specialised per record with `static constexpr auto list = std::make_tuple(JsonField{...},
 // ...)` in declaration order, which is also the member order of the written JSON. A
 // specialisation may add `static std::optional<std::string> Check(const R&)` for rules

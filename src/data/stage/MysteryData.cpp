@@ -36,8 +36,10 @@ std::optional<std::string> JsonFields<MysteryData>::Check(const MysteryData& dat
                                             MysteryData::ColumnCount)) {
         return fault;
     }
-    if (auto fault = WeightTable::CheckTotals(data.total, "total", MysteryData::RowCount)) {
+    if (auto fault = WeightTable::CheckTotals(data.total, "total", MysteryData::RowCount,
+                                              MysteryData::ColumnCount)) {
         return fault;
     }
-    return WeightTable::CheckTotals(data.totalonlyItem, "totalonlyItem", MysteryData::RowCount);
+    return WeightTable::CheckTotals(data.totalonlyItem, "totalonlyItem", MysteryData::RowCount,
+                                    MysteryData::ColumnCount);
 }

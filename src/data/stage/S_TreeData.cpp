@@ -18,5 +18,6 @@ std::optional<std::string> JsonFields<S_TreeData>::Check(const S_TreeData& data)
             WeightTable::CheckRows(data.List_Prob, S_TreeData::RowCount, S_TreeData::ColumnCount)) {
         return fault;
     }
-    return WeightTable::CheckTotals(data.total, "total", S_TreeData::RowCount);
+    return WeightTable::CheckTotals(data.total, "total", S_TreeData::RowCount,
+                                    S_TreeData::ColumnCount);
 }

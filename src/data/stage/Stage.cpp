@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/stage/StageLimits.h"
+
 Stage::Stage() {
     for (auto* line :
          {&defaultSpawnLineY, &foodSpawnLineY, &SpiralSpawnLineY, &DonutSpawnLineY,
@@ -33,5 +35,5 @@ std::optional<std::string> JsonFields<Stage>::Check(const Stage& stage) {
         return "focus[" + std::to_string(outside - stage.focus.begin()) +
                "] = " + std::to_string(*outside) + " is not a cell";
     }
-    return std::nullopt;
+    return StageLimits::Check(stage);
 }

@@ -200,6 +200,6 @@ struct JsonFields<Stage> {
         JsonField{"_ORPKey", &Stage::_ORPKey});
 
     // Drop directions are either absent (made by CreateGravity) or one non-empty list per
-    // cell; focus entries must name cells.
+    // cell; focus entries must name cells; every number within its StageLimits range.
     static std::optional<std::string> Check(const Stage& stage);
 };

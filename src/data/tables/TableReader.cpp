@@ -38,6 +38,28 @@ int TableFields::Int(std::size_t column) {
     return *value;
 }
 
+int TableFields::Int(std::size_t column, IntRange range) {
+    const int value = Int(column);
+    if (!ok()) return 0;
+    if (value < range.min || value > range.max) {
+        OutOfRange(
+            column, value,
+            "is out of range " + std::to_string(range.min) + ".." + std::to_string(range.max));
+        return 0;
+    }
+    return value;
+}
+
+void TableFields::Refuse(std::size_t column, int value, const std::string& why) {
+    if (ok()) OutOfRange(column, value, why);
+}
+
+void TableFields::OutOfRange(std::size_t column, int value, const std::string& why) {
+    error_ = "line " + std::to_string(lineNumber_) + ": column " + std::to_string(column) + " = " +
+             std::to_string(value) + " " + why;
+    outOfRange_ = true;
+}
+
 std::string TableFields::Text(std::size_t column) {
     const std::string_view* field = Field(column);
     return field == nullptr ? std::string() : std::string(*field);

@@ -126,3 +126,19 @@ std::vector<Board*> DropPaths::GetGravitySetting(const std::vector<Board*>& cell
     Debug::Log(" ListDropHead  " + std::to_string(heads.size()));
     return heads;
 }
+
+std::vector<Board*> DropPaths::GetlineDropStartSetting(const std::vector<Board*>& cells) {
+    std::vector<Board*> starts;
+    for (Board* bd : cells) {
+        if (bd->IsPanelFixed() || bd->m_IsWarpInBoard) continue;
+        Board* below = bd->Bottom();
+        while (below != nullptr && below->GetPanel(PanelType::Default_Empty) != nullptr) {
+            below = below->Bottom();
+        }
+        if (below == nullptr || below->IsPanelFixed() || below->m_IsWarpOutBoard) {
+            starts.push_back(bd);
+        }
+    }
+    Debug::Log(" LineCount " + std::to_string(starts.size()));
+    return starts;
+}

@@ -16,6 +16,9 @@ public:
     // The downstream ends of the chain that `board` feeds, continued through warps; repeats
     // possible. Drop directions that loop end the walk at the repeated cell (logged once).
     static std::vector<Board*> FindListDropBoards(Board& board);
+    // The other way to the drop starts: every cell (not blocked, not a warp entry) whose run of
+    // holes below ends at the board's edge, a blocked cell or a warp exit.
+    static std::vector<Board*> GetlineDropStartSetting(const std::vector<Board*>& cells);
     // Cells none of whose drop sources is a cell that gives pieces (all are missing or
     // Creator_Empty spawners).
     static std::vector<Board*> GetGravitySetting(const std::vector<Board*>& cells);

@@ -24,8 +24,10 @@
 #include "data/Debug.h"
 #include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
 #include "match/mission/MissionManager.h"
@@ -175,6 +177,8 @@ void MatchManager::EndStageWork() {
     // A swap still animating belongs to the pieces of the stage that ended.
     if (m_Host != nullptr && m_SwitchRoutine.running()) m_Host->StopCoroutine(m_SwitchRoutine);
     m_SwitchAnim = false;
+    // An entry slide still running would carry the field away from the next placement.
+    if (m_GameField != nullptr) engine::Tweens::Kill(m_GameField->transform());
 }
 
 void MatchManager::PanelSetting(const Stage& stage) {

@@ -72,6 +72,7 @@ void MatchManager::AnimateField() {
     engine::Tweens::Kill(field);
     field.SetLocalPosition(kFieldEntryStart);
     engine::Sequence::Create()
+        .SetTarget(field)
         .Append(engine::Tween::LocalMoveX(field, kFieldEntryOvershoot, 0.7f)
                     .SetEase(engine::Ease::Linear))
         .Append(

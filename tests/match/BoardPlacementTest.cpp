@@ -58,3 +58,32 @@ TEST_F(BoardPlacementTest, UsedRowsAndColumnsSitCentredBetweenTheHudAnchors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardPlacementTest, FieldSlidesInFromTheRightAndOvershootsItsRest) {
+    Start();
+    mgr().AnimateField();
+    engine::Transform& field = runner->GameField()->transform();
+    EXPECT_NEAR(field.localPosition().x, 12.12f, 1e-4f);
+    const auto at = [&](float seconds, int& frame) {
+        for (; frame < static_cast<int>(seconds * 60.0f + 0.5f); ++frame) engine::Engine::Step();
+        return field.localPosition();
+    };
+    int frame = 0;
+    EXPECT_NEAR(at(0.7f, frame).x, -3.08f, 0.05f);
+    const engine::Vector3 rest = at(1.0f, frame);
+    EXPECT_NEAR(rest.x, -2.88f, 1e-4f);
+    EXPECT_NEAR(rest.y, 2.2727273f, 1e-4f);
+
+    // A restart during the slide places the field and leaves it there.
+    mgr().AnimateField();
+    at(1.3f, frame);
+    Start();
+    const engine::Vector3 placed = field.position();
+    at(2.5f, frame);
+    EXPECT_NEAR(field.position().x, placed.x, 1e-4f);
+    EXPECT_NEAR(placed.x, -2.88f, 1e-4f);
+}
+
+}  // namespace

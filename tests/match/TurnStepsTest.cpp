@@ -6,6 +6,7 @@
 #include "MatchFixture.h"
 #include "board/items/FoodItem.h"
 #include "board/items/TimeBombItem.h"
+#include "board/panels/RingPanel.h"
 #include "engine/core/Engine.h"
 #include "match/mission/MissionManager.h"
 #include "match/steps/BaseStep.h"
@@ -126,6 +127,30 @@ TEST_F(StageTurnTest, TimeBombThatEndedTheStageExplodesBeforeTheFailure) {
     keeper.IsTimeBombOver = false;
     keeper.MissionFailAnimation([&] { done = true; });
     EXPECT_TRUE(done) << "without a bomb to explode the failure follows at once";
+}
+
+}  // namespace
+
+namespace {
+
+class RingCheckTest : public ::testing::Test, public MatchFixture {};
+
+TEST_F(RingCheckTest, RingCatchesAPlainPieceOfItsColourFromASource) {
+    At(4, 4)->GenPanel(PanelType::Ring, 1, 0, "");
+    At(6, 6)->GenPanel(PanelType::Ring, 1, 0, "");
+    ASSERT_EQ(Board::m_ListRingPanel.size(), 2u);
+    for (const auto& ring : Board::m_ListRingPanel) ring->m_Color = ColorType::RED;
+    Put(4, 3, ItemType::Normal, ColorType::RED);  // the source of (4, 4)
+    Put(6, 5, ItemType::Line_X, ColorType::RED);  // a special piece is no catch
+    Put(6, 7, ItemType::Normal, ColorType::RED);  // below (6, 6): not a source
+
+    mgr.GetStep(StepType::Matching)->CheckRing();
+
+    EXPECT_FALSE(At(4, 4)->m_IsRingBoard);
+    EXPECT_EQ(At(4, 4)->SeleteDropIndex, 0);
+    EXPECT_TRUE(At(6, 6)->m_IsRingBoard);
+    ASSERT_EQ(Board::m_ListRingPanel.size(), 1u);
+    EXPECT_EQ(Board::m_ListRingPanel[0]->m_Board, At(6, 6));
 }
 
 }  // namespace

@@ -109,8 +109,10 @@ void MatchRunner::ShowBoard() {
 }
 
 void MatchRunner::Update() {
-    // There is no goals popup to close, so a built stage, however it was started (a restart
-    // or a replay too), begins play on its first frame.
-    if (m_Mgr->m_MatchState == MatchState::PrepareGame) m_Mgr->SetMatchState(MatchState::Playing);
+    // Without the screens' flow there is no goals popup to close, so a built stage, however
+    // it was started (a restart or a replay too), begins play on its first frame.
+    if (m_Mgr->m_MatchState == MatchState::PrepareGame && m_Mgr->m_Flow == nullptr) {
+        m_Mgr->SetMatchState(MatchState::Playing);
+    }
     m_Mgr->Update();
 }

@@ -6,25 +6,46 @@
 #include <utility>
 
 #include "board/Board.h"
+#include "board/MatchDefine.h"
 #include "board/StageLifetime.h"
+#include "board/items/BombItem.h"
+#include "board/items/BonusBombItem.h"
+#include "board/items/BonusCrossItem.h"
+#include "board/items/ButterFlyItem.h"
 #include "board/items/Item.h"
 #include "board/items/LineCItem.h"
 #include "board/items/LineXItem.h"
 #include "board/items/LineYItem.h"
+#include "board/items/NormalItem.h"
+#include "board/items/RainbowItem.h"
 #include "board/ports/IMissionSink.h"
 #include "data/DataManager.h"
 #include "data/Debug.h"
 #include "engine/base/Port.h"
 #include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
 #include "match/mission/MissionManager.h"
+#include "match/ports/IBoardGuide.h"
+#include "match/ports/IStageFlow.h"
 #include "match/ports/IStageHud.h"
+#include "match/steps/BearJumpStep.h"
+#include "match/steps/BearSpawnStep.h"
+#include "match/steps/ChameleonStep.h"
+#include "match/steps/ClearStep.h"
+#include "match/steps/ConveyerBeltStep.h"
+#include "match/steps/FailStep.h"
+#include "match/steps/IceCreamStep.h"
+#include "match/steps/MagicColorStep.h"
 #include "match/steps/MatchingStep.h"
 #include "match/steps/MissionStep.h"
+#include "match/steps/ShufflingStep.h"
+#include "match/steps/TimeBombStep.h"
 #include "match/steps/WaitStep.h"
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
@@ -49,10 +70,20 @@ MatchManager::MatchManager() : m_Grid(this) {
     m_ListBoard = m_Grid.Cells();
     m_ItemMgr.LoadTemplates();
     m_PanelMgr.LoadTemplates();
-    m_Steps[StepType::Wait] = std::make_unique<WaitStep>(this);
-    m_Steps[StepType::Matching] = std::make_unique<MatchingStep>(this);
-    m_Steps[StepType::Mission] = std::make_unique<MissionStep>(this);
-    m_Step = m_Steps[StepType::Wait].get();
+    m_DicStep[StepType::Wait] = std::make_unique<WaitStep>(this);
+    m_DicStep[StepType::Shuffling] = std::make_unique<ShufflingStep>(this);
+    m_DicStep[StepType::Matching] = std::make_unique<MatchingStep>(this);
+    m_DicStep[StepType::TimeBomb] = std::make_unique<TimeBombStep>(this);
+    m_DicStep[StepType::IceCream] = std::make_unique<IceCreamStep>(this);
+    m_DicStep[StepType::ConveyerBelt] = std::make_unique<ConveyerBeltStep>(this);
+    m_DicStep[StepType::Chameleon] = std::make_unique<ChameleonStep>(this);
+    m_DicStep[StepType::MagicColor] = std::make_unique<MagicColorStep>(this);
+    m_DicStep[StepType::BearJump] = std::make_unique<BearJumpStep>(this);
+    m_DicStep[StepType::BearSpawn] = std::make_unique<BearSpawnStep>(this);
+    m_DicStep[StepType::Mission] = std::make_unique<MissionStep>(this);
+    m_DicStep[StepType::Clear] = std::make_unique<ClearStep>(this);
+    m_DicStep[StepType::Fail] = std::make_unique<FailStep>(this);
+    m_Step = m_DicStep[StepType::Wait].get();
     m_Gravity.OnLanded = [](Board& bd) {
         if (bd.m_Item) bd.m_Item->m_Position = bd.GetBoardPos();
     };
@@ -101,7 +132,10 @@ void MatchManager::StartGame(const Stage& stage) {
     CountineFail = 0;
     GameScore = 0;
     SpecialEffect = false;
+    m_IsFocus = false;
+    List_FocusItem.clear();
     m_LastBursts.clear();
+    m_ItemMgr.Init();
 
     m_AppearColor.clear();
     for (std::size_t i = 0; i < m_CSD->appearColor.size(); ++i) {
@@ -114,17 +148,26 @@ void MatchManager::StartGame(const Stage& stage) {
     Board::AddMgrVarClear();
     Board::SpecialPanelDestory();
     PanelSetting(*m_CSD);
-    m_ItemMgr.Init();
     m_Gravity.Reset();
     m_DropOrder = DropOrder{};
-    m_DropStarts = DropPaths::DropStarts(m_ListBoard);
+    m_ListDropStart = DropPaths::DropStarts(m_ListBoard);
+    m_ListDropHead = DropPaths::GetGravitySetting(m_ListBoard);
     if (IStageHud* hud = engine::Port<IStageHud>::Get()) {
         hud->UI_Init(m_StageIndex);
         hud->ScoreUpdate(0);
     }
     if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
+    if (m_Flow != nullptr) {
+        m_Flow->ShowMissionPopup(*m_CSD);
+        m_Flow->CrazyLevelSetting();
+    }
     BoardFill::FirstFill(m_ListBoard, *m_CSD);
-    m_Step = m_Steps[StepType::Wait].get();
+    // The first match test looks at the whole board: the fill recolours only random-coloured
+    // pieces, so runs of the stage's own colours are left to burst when play begins.
+    for (Board* bd : m_ListBoard) {
+        if (bd->m_Item) bd->m_MatchingCheck = true;
+    }
+    m_Step = m_DicStep[StepType::Wait].get();
     m_StepType = StepType::Wait;
     SetMatchState(MatchState::PrepareGame);
 }
@@ -134,6 +177,8 @@ void MatchManager::EndStageWork() {
     // A swap still animating belongs to the pieces of the stage that ended.
     if (m_Host != nullptr && m_SwitchRoutine.running()) m_Host->StopCoroutine(m_SwitchRoutine);
     m_SwitchAnim = false;
+    // An entry slide still running would carry the field away from the next placement.
+    if (m_GameField != nullptr) engine::Tweens::Kill(m_GameField->transform());
 }
 
 void MatchManager::PanelSetting(const Stage& stage) {
@@ -151,7 +196,7 @@ void MatchManager::PanelSetting(const Stage& stage) {
 }
 
 void MatchManager::StepInit() {
-    for (auto& [type, step] : m_Steps) step->Step_Init();
+    for (auto& [type, step] : m_DicStep) step->Step_Init();
 }
 
 void MatchManager::SetHost(engine::Behaviour* host) {
@@ -166,6 +211,15 @@ void MatchManager::SetMatchState(MatchState state) {
     }
     m_MatchState = state;
     if (state == MatchState::Playing) SetStep(StepType::Matching);
+    if (state == MatchState::Shuffling && m_Guide != nullptr) m_Guide->Shuffling();
+    if (state == MatchState::BonusTime) {
+        Anlytics_BonusTime();
+        if (m_Flow != nullptr) {
+            m_Flow->BonusTime();
+        } else {
+            SetMatchState(MatchState::GameClear);
+        }
+    }
     if (state == MatchState::GameClear) GameClearEffects();
     if (state == MatchState::GameFail) GameFailEffects();
 }
@@ -192,8 +246,8 @@ bool MatchManager::IsBoardStill() const {
 }
 
 BaseStep* MatchManager::GetStep(StepType step) const {
-    auto it = m_Steps.find(step);
-    return it == m_Steps.end() ? nullptr : it->second.get();
+    auto it = m_DicStep.find(step);
+    return it == m_DicStep.end() ? nullptr : it->second.get();
 }
 
 void MatchManager::SetStep(StepType step) {
@@ -374,4 +428,75 @@ std::vector<MatchBurstOrder> MatchManager::MatchBrust(const std::vector<Board*>&
     }
     m_LastBursts = orders;
     return orders;
+}
+
+bool MatchManager::IsUsable(const Board& bd) {
+    return bd.IsPanelItemExist() && bd.IsPanelItemBrust();
+}
+
+std::vector<Board*> MatchManager::UsableNormalBoards() const {
+    std::vector<Board*> cells;
+    for (Board* bd : m_ListBoard) {
+        if (IsUsable(*bd) && dynamic_cast<const NormalItem*>(bd->m_Item.get()) != nullptr) {
+            cells.push_back(bd);
+        }
+    }
+    return cells;
+}
+
+std::size_t MatchManager::RandomIndex(std::size_t n) {
+    return static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(n)));
+}
+
+Board* MatchManager::GetNormalItemBoard() const {
+    const std::vector<Board*> cells = UsableNormalBoards();
+    return cells.empty() ? nullptr : cells[RandomIndex(cells.size())];
+}
+
+std::vector<Board*> MatchManager::GetNormalItemBoards(int cnt) const {
+    std::vector<Board*> pool = UsableNormalBoards();
+    std::erase_if(pool, [](const Board* bd) { return bd->m_ItemBrusting || bd->m_DropAnim; });
+    std::vector<Board*> picked;
+    while (static_cast<int>(picked.size()) < cnt && !pool.empty()) {
+        const std::size_t i = RandomIndex(pool.size());
+        picked.push_back(pool[i]);
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return picked;
+}
+
+Board* MatchManager::GetSpecialItem() const {
+    for (Board* bd : m_ListBoard) {
+        if (!IsUsable(*bd) || bd->m_ItemBrusting || !bd->m_Item) continue;
+        const Item* item = bd->m_Item.get();
+        if (dynamic_cast<const LineXItem*>(item) || dynamic_cast<const LineYItem*>(item) ||
+            dynamic_cast<const LineCItem*>(item) || dynamic_cast<const BombItem*>(item) ||
+            dynamic_cast<const RainbowItem*>(item) || dynamic_cast<const ButterFlyItem*>(item) ||
+            dynamic_cast<const BonusCrossItem*>(item) || dynamic_cast<const BonusBombItem*>(item)) {
+            return bd;
+        }
+    }
+    return nullptr;
+}
+
+bool MatchManager::CheckDropEnd(int x) const {
+    for (int y = 0; y < MatchDefine::MaxY; ++y) {
+        const Board* bd = GetBoard(x, y);
+        if (bd == nullptr || !bd->m_Item) return false;
+    }
+    return true;
+}
+
+bool MatchManager::TutorialCheck() {
+    if (m_DataSet != 0 || m_Flow == nullptr) return false;
+    return m_Flow->Tutorial_Start(m_StageIndex, 0, 10);
+}
+
+void MatchManager::GoToEditor() {
+    if (m_Flow != nullptr) m_Flow->GoToEditor();
+}
+
+void MatchManager::ShowGravity() {
+    if (m_Guide == nullptr) return;
+    for (Board* head : m_ListDropHead) m_Guide->PlayGravity(*head);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@
 #include "match/steps/StepType.h"
 
 class GameData;
+class IBoardGuide;
+class IMatchEffects;
+class IStageFlow;
 class Item;
 class MissionManager;
 
@@ -76,6 +80,60 @@ public:
         }
         return cells;
     }
+
+    // The cells whose piece may stand and burst there and is of class T (or derived).
+    template <class T>
+    std::vector<Board*> GetItemBoards() const {
+        std::vector<Board*> cells;
+        for (Board* bd : m_ListBoard) {
+            if (IsUsable(*bd) && dynamic_cast<const T*>(bd->m_Item.get()) != nullptr) {
+                cells.push_back(bd);
+            }
+        }
+        return cells;
+    }
+    // One random cell of GetItemBoards<T>, or none.
+    template <class T>
+    Board* GetItemBoard() const {
+        const std::vector<Board*> cells = GetItemBoards<T>();
+        return cells.empty() ? nullptr : cells[RandomIndex(cells.size())];
+    }
+    template <class T>
+    int GetItemBoardCount() const {
+        return static_cast<int>(GetItemBoards<T>().size());
+    }
+    // Whether one of the focused pieces is of class T.
+    template <class T>
+    bool FocusContainsItem() const {
+        return std::any_of(List_FocusItem.begin(), List_FocusItem.end(), [](const Item* item) {
+            return item != nullptr && dynamic_cast<const T*>(item) != nullptr;
+        });
+    }
+    // One random usable cell holding a plain piece, or none.
+    Board* GetNormalItemBoard() const;
+    // Up to cnt distinct random usable cells holding a plain piece that neither bursts nor falls.
+    std::vector<Board*> GetNormalItemBoards(int cnt) const;
+    // The first usable cell, not bursting, whose piece is a special piece; none without one.
+    Board* GetSpecialItem() const;
+
+    // Every cell of column x holds a piece.
+    bool CheckDropEnd(int x) const;
+
+    // Places the game field so that the board's used rows and columns sit centred between
+    // the HUD's top and bottom anchors (world heights under the board camera).
+    void BoardPosionSetting(float yTop, float yBottom);
+    // The game field's entry: it slides in from the right.
+    void AnimateField();
+
+    // When the goals popup closes: starts the stage's tutorial (not in the editor's data
+    // sets); true when one started.
+    bool TutorialCheck();
+    void GoToEditor();
+    void SetTouchState(TouchState state) { m_TouchState = state; }
+    // Plays the drop-direction arrows of the drop heads.
+    void ShowGravity();
+    // STAGE / move: the moves left at the clear.
+    void Anlytics_BonusTime();
 
     // Enters the state. Playing starts the Matching step; GameFail needs m_FailType set (a
     // failure without one is logged and taken as running out of moves).
@@ -133,13 +191,30 @@ public:
     // Falling pieces and the refill, run from the drop starts each Matching frame.
     Gravity m_Gravity{m_ItemMgr};
     DropOrder m_DropOrder;
-    std::vector<Board*> m_DropStarts;
+    // Where each frame's gravity pass begins, and where pieces enter the board.
+    std::vector<Board*> m_ListDropStart;
+    std::vector<Board*> m_ListDropHead;
+    // Rows at the top and at the bottom that hold only empty cells.
+    int TopEmptyCnt = 0;
+    int BottomEmptyCnt = 0;
+    // The shift of the used board area in cells: right minus left empty columns, top minus
+    // bottom empty rows.
+    int EmptyXCount = 0;
+    int EmptyYCount = 0;
+    // The stage's focus pulse runs, and its pieces (not owned).
+    bool m_IsFocus = false;
+    std::vector<Item*> List_FocusItem;
     // Cells burst by the last match test, in burst order.
     std::vector<MatchBurstOrder> m_LastBursts;
 
     // The stage's goal keeper: learns each stage at its start and decides clear and fail
     // when the board settles. Not owned; none in logic-only use.
     MissionManager* m_Mission = nullptr;
+    // The screens around the stage and the idle board's help; none leaves them out.
+    IStageFlow* m_Flow = nullptr;
+    IBoardGuide* m_Guide = nullptr;
+    // The board effects the runner plays; none leaves them unseen.
+    IMatchEffects* m_Effects = nullptr;
 
     // Progress holding the stage records; none leaves them alone.
     const GameData* m_GameData = nullptr;
@@ -161,10 +236,15 @@ private:
     engine::Routine Co_Switching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
     void FinishSwitching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
     static void ResetPerStageStatics();
+    // The cell's panels let a piece stand and burst there.
+    static bool IsUsable(const Board& bd);
+    // A gameplay draw of an index below n (n > 0).
+    static std::size_t RandomIndex(std::size_t n);
+    std::vector<Board*> UsableNormalBoards() const;
 
     engine::Behaviour* m_Host = nullptr;
     bool m_SwitchAnim = false;
     engine::RoutineHandle m_SwitchRoutine;
     BoardGrid m_Grid;
-    std::map<StepType, std::unique_ptr<BaseStep>> m_Steps;
+    std::map<StepType, std::unique_ptr<BaseStep>> m_DicStep;
 };

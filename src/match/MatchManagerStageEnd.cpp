@@ -12,6 +12,7 @@
 #include "match/MatchManager.h"
 #include "match/StageAnalytics.h"
 #include "match/mission/MissionManager.h"
+#include "match/ports/IStageFlow.h"
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
@@ -40,6 +41,7 @@ void MatchManager::StartGame() {
 }
 
 void MatchManager::EndGame() {
+    if (m_Flow != nullptr) m_Flow->Tutorial_End();
     EndStageWork();
     if (m_GameField != nullptr) m_GameField->SetActive(false);
     if (GameManager::Instance != nullptr) GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
@@ -54,6 +56,12 @@ void MatchManager::StageFailCount(bool isfail) {
 
 bool MatchManager::isFailedStage() const {
     return m_GameData != nullptr && m_GameData->SSD_GetData(m_StageIndex).FailCount > 0;
+}
+
+void MatchManager::Anlytics_BonusTime() {
+    if (!m_CSD) return;
+    StageAnalytics::Log(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::move, m_CSD->limit_Move,
+                        m_StageIndex);
 }
 
 void MatchManager::Analytics_GameEnd(bool isClear) {

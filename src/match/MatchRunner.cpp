@@ -18,6 +18,9 @@ namespace {
 constexpr float kDesignWidth = 720.0f;
 constexpr float kDesignHeight = 1280.0f;
 constexpr float kSideMargin = 20.0f;  // pixels left free at each side of the board
+// The placement sets the board this far below the middle of the HUD's anchors; the bottom
+// anchor stands twice as high above the bottom bar, so the board fills the free area.
+constexpr float kBottomPointLift = 0.99f;
 
 }  // namespace
 
@@ -51,11 +54,8 @@ void MatchRunner::Awake() {
     m_Sink = std::make_unique<MissionSink>();
     m_FoodSpawner = std::make_unique<MissionFoodSpawner>();
 
-    // The game field's origin is the centre of the top-left cell, so the board's centre
-    // sits at the world origin.
-    const float half = MatchDefine::BoardWidth * (MatchDefine::MaxX - 1) / 2.0f;
+    // The game field's origin is the centre of the top-left cell; each stage places it.
     m_GameField = engine::GameObject::Create("GameField", &gameObject());
-    m_GameField->transform().SetLocalPosition({-half, half, 0});
     m_View = m_GameField->AddComponent<BoardView>();
     m_Mgr->m_GameField = m_GameField;
 
@@ -83,15 +83,30 @@ void MatchRunner::StartGame(const Stage& stage) {
     ShowBoard();
 }
 
+float MatchRunner::TopPoint() const {
+    const float size = BoardOrthographicSize();
+    const float unitsPerPixel = 2 * size / kDesignHeight;
+    return m_Camera->transform().position().y + size - kHudTop * unitsPerPixel;
+}
+
+float MatchRunner::BottomPoint() const {
+    const float size = BoardOrthographicSize();
+    const float unitsPerPixel = 2 * size / kDesignHeight;
+    return m_Camera->transform().position().y - size + kHudBottom * unitsPerPixel +
+           2 * kBottomPointLift;
+}
+
 void MatchRunner::ShowBoard() {
-    m_GameField->SetActive(true);
     m_Camera->SetActive(true);
+    m_Mgr->BoardPosionSetting(TopPoint(), BottomPoint());
     m_View->Build(*m_Mgr);
 }
 
 void MatchRunner::Update() {
-    // There is no goals popup to close, so a built stage, however it was started (a restart
-    // or a replay too), begins play on its first frame.
-    if (m_Mgr->m_MatchState == MatchState::PrepareGame) m_Mgr->SetMatchState(MatchState::Playing);
+    // Without the screens' flow there is no goals popup to close, so a built stage, however
+    // it was started (a restart or a replay too), begins play on its first frame.
+    if (m_Mgr->m_MatchState == MatchState::PrepareGame && m_Mgr->m_Flow == nullptr) {
+        m_Mgr->SetMatchState(MatchState::Playing);
+    }
     m_Mgr->Update();
 }

@@ -50,6 +50,9 @@ public:
     static constexpr float kHudBottom = 300.0f;
     // Orthographic size that fits the board between the HUD areas of the design screen.
     static float BoardOrthographicSize();
+    // The HUD's top and bottom anchors as world heights under the board camera.
+    float TopPoint() const;
+    float BottomPoint() const;
 
 protected:
     void Awake() override;

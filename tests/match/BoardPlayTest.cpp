@@ -165,7 +165,7 @@ TEST_F(BoardPlayTest, RestartDropsTheBurstsOfThePreviousStage) {
     EXPECT_TRUE(At(0, 0)->m_Item->IsVisible());
 }
 
-TEST_F(BoardPlayTest, SettleFrameHandsOverFromMatchingThroughMissionToWait) {
+TEST_F(BoardPlayTest, SettleFrameHandsOverThroughTheGimmickStepsThenToWait) {
     Start();
     Swipe(3, 0, 2, 0);
     for (int i = 0; i < 1200 && mgr().m_StepType != StepType::Matching; ++i) engine::Engine::Step();
@@ -174,8 +174,11 @@ TEST_F(BoardPlayTest, SettleFrameHandsOverFromMatchingThroughMissionToWait) {
     for (int i = 0; i < 1200 && mgr().m_StepType == StepType::Matching; ++i) {
         engine::Engine::Step();
     }
-    // The frame that leaves Matching has run the Mission step (which ends the move) and
-    // handed over to Wait in the same call.
+    // The frame that leaves Matching runs the gimmick steps up to BearJump, which hands over
+    // a frame later; then the Mission step ends the move and hands over to Wait.
+    EXPECT_EQ(mgr().m_StepType, StepType::BearJump);
+    EXPECT_TRUE(BaseStep::isItemStep);
+    engine::Engine::Step();
     EXPECT_EQ(mgr().m_StepType, StepType::Wait);
     EXPECT_FALSE(BaseStep::isItemStep);
     EXPECT_TRUE(mgr().IsBoardStill());

@@ -57,10 +57,14 @@ protected:
         engine::InputDriver::Drag(*from, *to);
     }
 
-    // Runs frames until the board waits for the next move; false when it never does.
+    // Runs frames until the board waits for the next move, or the move has ended the stage
+    // (the Clear or Fail step stays current); false when neither happens.
     bool RunUntilWaiting(int maxFrames = 1200) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (mgr().m_StepType == StepType::Wait && !mgr().IsSwitching()) return true;
+            const StepType step = mgr().m_StepType;
+            const bool settled =
+                step == StepType::Wait || step == StepType::Clear || step == StepType::Fail;
+            if (settled && !mgr().IsSwitching()) return true;
             engine::Engine::Step();
         }
         return false;

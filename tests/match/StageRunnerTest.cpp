@@ -100,7 +100,7 @@ TEST_F(StageRunnerTest, HoldFlagPausesMatchingUntilCleared) {
 
 TEST_F(StageRunnerTest, StepWithoutAnObjectIsLoggedAndKeepsTheCurrentStep) {
     mgr.SetStep(StepType::Matching);
-    mgr.SetStep(StepType::Fail);
+    mgr.SetStep(static_cast<StepType>(13));
     EXPECT_EQ(mgr.m_StepType, StepType::Matching);
 }
 

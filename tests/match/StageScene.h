@@ -41,7 +41,8 @@ public:
         engine::GameObject* sound = engine::GameObject::Create("SoundManager");
         sound->SetActive(false);
         auto* manager = sound->AddComponent<SoundManager>();
-        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2"}) {
+        for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2", "4m", "xm", "5m",
+                                 "timebomb_explode"}) {
             Sound entry;
             entry.Clip = clip;
             manager->List_Sound.push_back(entry);

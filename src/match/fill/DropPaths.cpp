@@ -57,8 +57,7 @@ private:
             Board* n = b[dir];
             if (n == nullptr || b.IsPanelFixed() || n->IsPanelFixed()) continue;
             if (n->PossibleDrop_Dirs.size() > 1) {
-                const auto& dirs = n->PossibleDrop_Dirs;
-                if (std::find(dirs.begin(), dirs.end(), b.Drop_Dir()) != dirs.end()) {
+                if (DropPaths::IsCheckSameDirection(n->PossibleDrop_Dirs, b.Drop_Dir())) {
                     r.push_back(&b);
                 }
                 continue;
@@ -125,4 +124,24 @@ std::vector<Board*> DropPaths::GetGravitySetting(const std::vector<Board*>& cell
     }
     Debug::Log(" ListDropHead  " + std::to_string(heads.size()));
     return heads;
+}
+
+std::vector<Board*> DropPaths::GetlineDropStartSetting(const std::vector<Board*>& cells) {
+    std::vector<Board*> starts;
+    for (Board* bd : cells) {
+        if (bd->IsPanelFixed() || bd->m_IsWarpInBoard) continue;
+        Board* below = bd->Bottom();
+        while (below != nullptr && below->GetPanel(PanelType::Default_Empty) != nullptr) {
+            below = below->Bottom();
+        }
+        if (below == nullptr || below->IsPanelFixed() || below->m_IsWarpOutBoard) {
+            starts.push_back(bd);
+        }
+    }
+    Debug::Log(" LineCount " + std::to_string(starts.size()));
+    return starts;
+}
+
+bool DropPaths::IsCheckSameDirection(const std::vector<DROP_DIR>& dirList, DROP_DIR dir) {
+    return std::find(dirList.begin(), dirList.end(), dir) != dirList.end();
 }

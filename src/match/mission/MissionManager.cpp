@@ -13,8 +13,11 @@
 #include "data/GameData.h"
 #include "data/stage/Stage.h"
 #include "engine/base/Random.h"
+#include "engine/core/Behaviour.h"
 #include "match/MatchManager.h"
 #include "match/StageAnalytics.h"
+#include "match/ports/IMatchEffects.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
@@ -290,7 +293,37 @@ bool MissionManager::CheckMissionFail() {
     return true;
 }
 
+namespace {
+
+constexpr float kFailBombDelay = 0.3f;
+constexpr float kFailBombAfter = 1.0f;
+
+}  // namespace
+
 void MissionManager::MissionFailAnimation(const std::function<void()>& complete) {
+    MatchManager* runner = Matchmgr != nullptr ? Matchmgr : MatchManager::Instance;
+    Board* bomb = TimeBombOver != nullptr ? TimeBombOver->m_Board : nullptr;
+    // The bomb must still sit on its cell to explode there.
+    const bool explodes = CSD != nullptr && CSD->limit_Move > 0 && IsTimeBombOver &&
+                          bomb != nullptr && bomb->m_Item.get() == TimeBombOver;
+    if (!explodes || runner == nullptr || runner->Host() == nullptr) {
+        if (complete) complete();
+        return;
+    }
+    runner->Host()->StartCoroutine(Co_MissionFailAnimation(bomb, complete));
+}
+
+engine::Routine MissionManager::Co_MissionFailAnimation(Board* bomb,
+                                                        std::function<void()> complete) {
+    const StageLifetime::Generation stage = StageLifetime::Current();
+    MatchManager* runner = Matchmgr != nullptr ? Matchmgr : MatchManager::Instance;
+    if (runner->m_Effects != nullptr) runner->m_Effects->BombEffect(*bomb);
+    co_await engine::WaitForSeconds{kFailBombDelay};
+    if (!StageLifetime::IsCurrent(stage)) co_return;
+    if (runner->m_Effects != nullptr) runner->m_Effects->BigBrustEffect(*bomb);
+    SoundManager::Instance().PlayEffect("timebomb_explode", false, 1.0f);
+    co_await engine::WaitForSeconds{kFailBombAfter};
+    if (!StageLifetime::IsCurrent(stage)) co_return;
     if (complete) complete();
 }
 

@@ -11,11 +11,13 @@
 #include "data/enums/PanelType.h"
 #include "data/stage/MissionInfo.h"
 #include "engine/base/Port.h"
+#include "engine/core/Routine.h"
 #include "match/FailType.h"
 #include "match/ports/IStageHud.h"
 
 class Board;
 class GameData;
+class Item;
 class MatchManager;
 class Stage;
 
@@ -50,9 +52,13 @@ public:
 
     bool CheckMissionClear() const;
     bool CheckMissionFail();
+    // A time bomb that ended the stage explodes first (1.3 s); otherwise complete runs at once.
     void MissionFailAnimation(const std::function<void()>& complete);
-    // A time bomb's counter ran out.
-    void SetTimeBombOver() { IsTimeBombOver = true; }
+    // A time bomb's counter ran out; `bomb` is the one whose explosion ends the stage.
+    void SetTimeBombOver(Item* bomb = nullptr) {
+        IsTimeBombOver = true;
+        TimeBombOver = bomb;
+    }
 
     void ContinueBonus(int continueType);
     void ContinueBonus(int continueType, int addmove);
@@ -91,6 +97,8 @@ public:
     std::vector<MissionInfo> List_MsInfo_Food;
     std::array<int, MaxGoals> oder_speed{};
     bool IsTimeBombOver = false;
+    // Not owned: it may have left the board since.
+    Item* TimeBombOver = nullptr;
     FailType m_FailType = FailType::None;
     MoveAddType m_MoveAddtype = MoveAddType::None;
     std::vector<int> list_index;
@@ -117,4 +125,5 @@ private:
     int CountNotJam(bool isEnemy) const;
     void RaiseTimeBombs(const std::function<int(int)>& newCount) const;
     void ResumePlay() const;
+    engine::Routine Co_MissionFailAnimation(Board* bomb, std::function<void()> complete);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class MatchManager;
+class MissionManager;
 
 // One turn step. The runner makes a step current with SetStep, which runs its Step_Play at
 // once, and calls the current step's Step_Process once per frame.
@@ -18,6 +19,18 @@ public:
     virtual void Step_Play() {}
     virtual void Step_Process() {}
 
+    // Without a player move since the last Mission step the gimmicks stay still: hands over
+    // to Mission and answers true.
+    bool SpecialItmeStep_Before();
+    void SpecialItemStep_After();
+    // Food pieces resting on their arrival cells leave the board and count for their goal.
+    void CheckFood();
+    // A ring whose source holds a plain piece of the ring's colour catches it.
+    void CheckRing();
+
 protected:
+    // The stage's goal keeper; none in logic-only use.
+    MissionManager* MissionMgr() const;
+
     MatchManager* MatchMgr;
 };

@@ -4,10 +4,15 @@
 #include <array>
 
 #include "board/Board.h"
+#include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "match/MatchManager.h"
+#include "match/mission/MissionManager.h"
+#include "match/ports/IMatchEffects.h"
+#include "shell/SoundManager.h"
 
 namespace {
 
@@ -16,6 +21,15 @@ constexpr std::array<ItemType, 8> kMadeByPass = {
     ItemType::None,   ItemType::Butterfly, ItemType::Line_Y,  ItemType::Line_X,
     ItemType::Line_C, ItemType::Bomb,      ItemType::Rainbow, ItemType::None,
 };
+
+// The merge sound of each pass (none for plain runs and the pass that never holds).
+constexpr std::array<const char*, 8> kMergeSound = {
+    nullptr, "4m", "4m", "4m", "xm", "xm", "5m", nullptr,
+};
+
+// The copies grow (0.1 s), fly into the origin (0.15 s to 0.3 s), and after 0.1 s more the
+// new piece shows.
+constexpr float kMergeLanded = 0.4f;
 
 bool IsMergedKind(ItemType type) {
     return type == ItemType::Normal || type == ItemType::JellyBear || type == ItemType::Chameleon;
@@ -29,21 +43,30 @@ void MatchingStep::Step_Init() {
 
 void MatchingStep::Step_Process() {
     if (MatchMgr->SpecialEffect || MatchMgr->IsSwitching()) return;
+    CheckFood();
     // Pieces fall only where cells run timed work; logic-only boards stay as they are.
     if (MatchMgr->Host() != nullptr) {
         // Pieces that arrived this frame fall on at once in the pass after the update.
         MatchMgr->m_Gravity.Update(engine::Time::deltaTime());
-        MatchMgr->m_DropOrder.Drop(MatchMgr->m_Gravity, MatchMgr->m_DropStarts);
+        MatchMgr->m_DropOrder.Drop(MatchMgr->m_Gravity, MatchMgr->m_ListDropStart);
     }
     CheckMatchCondition(MatchMgr->m_ListBoard);
     for (const MatchBurstOrder& order : MatchMgr->m_LastBursts) {
         order.board->Brust(false, order.delay, true, true);
     }
-    if (MatchMgr->m_StepType != StepType::Matching || !MatchMgr->IsBoardStill()) return;
-    const auto& cells = MatchMgr->m_ListBoard;
-    const bool flagged = std::any_of(cells.begin(), cells.end(),
-                                     [](const Board* bd) { return bd->m_MatchingCheck; });
-    if (!flagged) MatchMgr->SetStep(StepType::Mission);
+    CheckRing();
+    if (MatchBrust) {
+        MatchBrust = false;
+        if (MissionManager* keeper = MissionMgr()) keeper->SequenceInit();
+    }
+    if (MatchMgr->m_StepType != StepType::Matching) return;
+    AllEnd = MatchMgr->IsBoardStill();
+    if (!AllEnd) return;
+    MatchMgr->SetStep(StepType::TimeBomb);
+    // After the hand-over: the steps it ran may still move pieces through warps.
+    for (Board* bd : MatchMgr->m_ListBoard) {
+        if (bd->m_Item) bd->m_Item->m_WarpPassCount = 0;
+    }
 }
 
 int MatchingStep::SideMask(const Board* origin, const std::vector<Board*>& row,
@@ -137,12 +160,12 @@ bool MatchingStep::SpecailItemCondition(Board* bd, int pass, std::vector<Board*>
     row = std::move(burst);
 
     if (pass == 0) {
-        specialEffect(nullptr, row);
+        specialEffect(nullptr, row, nullptr);
         bd->m_NextItemType = ItemType::None;
         return true;
     }
 
-    specialEffect(bd, row);
+    specialEffect(bd, row, kMergeSound[static_cast<std::size_t>(pass)]);
     Board* target = nullptr;
     if (bd->m_Item->m_Brust && !bd->m_Item->HaveNextItem) {
         target = bd;
@@ -158,7 +181,7 @@ bool MatchingStep::SpecailItemCondition(Board* bd, int pass, std::vector<Board*>
     return true;
 }
 
-void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b) {
+void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, const char* sound) {
     JellyMon* monster = nullptr;
     for (Board* cell : list_b) {
         if (auto* found = dynamic_cast<JellyMon*>(cell->m_Item.get())) {
@@ -181,4 +204,20 @@ void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b) {
     for (Board* cell : list_b) {
         if (cell->IsNowItemDrop() && IsMergedKind(cell->m_Item->m_ItemType)) Silence(cell);
     }
+    if (engine::Behaviour* host = MatchMgr->Host()) {
+        host->StartCoroutine(Co_MergeLanded(bd, sound));
+    } else {
+        MergeLanded(*bd, sound);
+    }
+}
+
+void MatchingStep::MergeLanded(const Board& origin, const char* sound) const {
+    if (sound != nullptr) SoundManager::Instance().PlayEffect(sound, false, 1.0f);
+    if (MatchMgr->m_Effects != nullptr) MatchMgr->m_Effects->ItemChangeEffect(origin);
+}
+
+engine::Routine MatchingStep::Co_MergeLanded(Board* origin, const char* sound) {
+    const StageLifetime::Generation stage = StageLifetime::Current();
+    co_await engine::WaitForSeconds{kMergeLanded};
+    if (StageLifetime::IsCurrent(stage)) MergeLanded(*origin, sound);
 }

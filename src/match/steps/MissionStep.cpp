@@ -7,21 +7,31 @@
 #include "match/mission/MissionManager.h"
 
 void MissionStep::Step_Play() {
+    // Cleared first, so that a gimmick's re-check settles past the gimmick steps.
+    isItemStep = false;
     const auto& cells = MatchMgr->m_ListBoard;
     if (std::any_of(cells.begin(), cells.end(),
                     [](const Board* bd) { return bd->m_MatchingCheck; })) {
         MatchMgr->SetStep(StepType::Matching);
         return;
     }
-    isItemStep = false;
-    MatchMgr->SetStep(StepType::Wait);
-    MissionManager* keeper = MatchMgr->m_Mission;
-    if (keeper == nullptr || MatchMgr->m_MatchState != MatchState::Playing) return;
+    // Bonus-time bursts settle back into the Clear step, which the bonus routine waits for.
+    if (MatchMgr->m_MatchState == MatchState::BonusTime) {
+        MatchMgr->SetStep(StepType::Clear);
+        return;
+    }
+    MissionManager* keeper = MissionMgr();
+    if (keeper == nullptr || MatchMgr->m_MatchState != MatchState::Playing) {
+        MatchMgr->SetStep(StepType::Wait);
+        return;
+    }
     // A stage without goals cannot be won; it still ends when its moves run out.
     if (!keeper->List_MsInfo_PC.empty() && keeper->CheckMissionClear()) {
-        MatchMgr->SetMatchState(MatchState::GameClear);
+        MatchMgr->SetStep(StepType::Clear);
     } else if (keeper->CheckMissionFail()) {
-        MatchMgr->m_FailType = keeper->m_FailType;
-        MatchMgr->SetMatchState(MatchState::GameFail);
+        MatchManager* runner = MatchMgr;
+        keeper->MissionFailAnimation([runner] { runner->SetStep(StepType::Fail); });
+    } else {
+        MatchMgr->SetStep(StepType::Wait);
     }
 }

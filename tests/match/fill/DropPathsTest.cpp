@@ -78,3 +78,22 @@ TEST(DropOrderTest, FramesAlternateBetweenListAndSwappedOrder) {
 }
 
 }  // namespace
+
+TEST_F(DropPathsTest, LineStartsSkipHolesDownToTheEdgeOrAWarpExit) {
+    Build();
+    EXPECT_EQ(Coords(DropPaths::GetlineDropStartSetting(grid.Cells())), RowCoords(8));
+
+    AddPanel(4, 7, PanelType::Default_Empty, 0);
+    AddPanel(4, 8, PanelType::Default_Empty, 0);
+    AddPanel(6, 4, PanelType::Warp_Out, 2);
+    AddPanel(1, 8, PanelType::Warp_In, 2);
+    Build();
+    const auto starts = Coords(DropPaths::GetlineDropStartSetting(grid.Cells()));
+    const auto has = [&](int x, int y) {
+        return std::find(starts.begin(), starts.end(), std::pair{x, y}) != starts.end();
+    };
+    EXPECT_TRUE(has(4, 6)) << "the holes below lead to the edge";
+    EXPECT_TRUE(has(6, 3)) << "a warp exit below ends the line";
+    EXPECT_FALSE(has(1, 8)) << "a warp entry is never a start";
+    EXPECT_TRUE(has(0, 8));
+}

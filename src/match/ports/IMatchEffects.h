@@ -1,0 +1,17 @@
+#pragma once
+
+class Board;
+
+// The board effects the match engine plays itself. The effect manager lives in a higher
+// subsystem and is handed to the runner; without it the effects are not shown, while the
+// sounds and timings they go with stay.
+class IMatchEffects {
+public:
+    virtual ~IMatchEffects() = default;
+
+    // The bomb flash over a cell (colourless), and the big burst that follows it.
+    virtual void BombEffect(const Board& at) = 0;
+    virtual void BigBrustEffect(const Board& at) = 0;
+    // A run merging into its special piece at the cell.
+    virtual void ItemChangeEffect(const Board& at) = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+class Stage;
+
+// The stage's way through the screens around the board: goals popup, tutorials, failure help,
+// bonus time and the editor. Implemented by the screens and the later rules that own them
+// and handed to the runner; without one a stage goes from its build straight into play and
+// from its clear straight to the result.
+class IStageFlow {
+public:
+    virtual ~IStageFlow() = default;
+
+    // The goals popup of the stage; closing it sets Playing.
+    virtual void ShowMissionPopup(const Stage& stage) = 0;
+    // Shows tutorial pages first..last of the stage; true when one started.
+    virtual bool Tutorial_Start(int stage, int first, int last) = 0;
+    virtual void Tutorial_End() = 0;
+    virtual bool isTutorial() const = 0;
+    // The help after repeated failures, set up at each stage start.
+    virtual void CrazyLevelSetting() = 0;
+    // Turns the moves left into bonus pieces and ends in GameClear.
+    virtual void BonusTime() = 0;
+    // Leaves for the stage editor's scene.
+    virtual void GoToEditor() = 0;
+};

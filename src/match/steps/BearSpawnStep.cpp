@@ -1,0 +1,5 @@
+#include "match/steps/BearSpawnStep.h"
+
+void BearSpawnStep::Step_Play() {
+    SpecialItemStep_After();
+}

@@ -1,0 +1,7 @@
+#include "match/steps/ConveyerBeltStep.h"
+
+#include "match/MatchManager.h"
+
+void ConveyerBeltStep::Step_Play() {
+    MatchMgr->SetStep(StepType::Chameleon);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "match/steps/BaseStep.h"
+
+// Once per move: the conveyor belts carry their pieces one cell on.
+class ConveyerBeltStep : public BaseStep {
+public:
+    using BaseStep::BaseStep;
+
+    void Step_Play() override;
+};

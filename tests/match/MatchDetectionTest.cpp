@@ -131,7 +131,16 @@ TEST_F(MatchDetectionTest, PieceThatMayNotBecomeSpecialPassesToTheFirstBurstable
     EXPECT_EQ(At(1, 0)->m_NextItemType, ItemType::None);
 }
 
-TEST_F(MatchDetectionTest, RunTouchingJamCoversItsOtherCells) {
+TEST_F(MatchDetectionTest, RunTouchingJamCoversItsOtherCellsAndCountsTheNewJam) {
+    struct JamCounter : MoveCountingSink {
+        using MoveCountingSink::MoveCountingSink;
+        using MoveCountingSink::MissionApply;
+        void MissionApply(const Panel& panel) override {
+            jam += panel.m_PanelType == PanelType::Jam;
+        }
+        int jam = 0;
+    } counter{mgr};
+    test_support::RegisterForTest<IMissionSink>(counter);
     Fill({"RRR"});
     At(1, 0)->GenPanel(PanelType::Jam, 1, 0, "");
     At(0, 0)->m_MatchingCheck = true;
@@ -140,6 +149,7 @@ TEST_F(MatchDetectionTest, RunTouchingJamCoversItsOtherCells) {
         EXPECT_TRUE(At(x, 0)->m_IsJamBoard) << x;
         EXPECT_EQ(At(x, 0)->m_ListPanel.size(), 1u) << x;
     }
+    EXPECT_EQ(counter.jam, 2);
 }
 
 TEST_F(MatchDetectionTest, LinePieceBurstsAfterTheRestOfItsRun) {

@@ -64,9 +64,7 @@ void MatchingStep::Step_Process() {
     if (!AllEnd) return;
     MatchMgr->SetStep(StepType::TimeBomb);
     // After the hand-over: the steps it ran may still move pieces through warps.
-    for (Board* bd : MatchMgr->m_ListBoard) {
-        if (bd->m_Item) bd->m_Item->m_WarpPassCount = 0;
-    }
+    Board::WarpPassCountReset(MatchMgr->m_ListBoard);
 }
 
 int MatchingStep::SideMask(const Board* origin, const std::vector<Board*>& row,
@@ -108,7 +106,7 @@ void MatchingStep::CheckMatchCondition(const std::vector<Board*>& boards) {
             }
             if (IsJamBoard) {
                 for (Board* bd : list_x) {
-                    if (!bd->m_IsJamBoard) bd->GenPanel(PanelType::Jam, -1, 0, "");
+                    if (!bd->m_IsJamBoard) bd->JamPanelCreate(0, false, false);
                 }
             }
             MatchBrust = true;

@@ -39,7 +39,7 @@ void AdManager::Init() {
 }
 
 bool AdManager::isADTypeReady(AdBase::ADType type) const {
-    return m_Backend != nullptr && m_Backend->isADTypeReady(type);
+    return m_Backend && m_Backend->isADTypeReady(type);
 }
 
 bool AdManager::Ad_Show(std::function<void(bool)> complete, std::function<void(bool)> noticeAction,
@@ -111,7 +111,7 @@ bool AdManager::FullAd_Show(std::function<void()> onComplete) {
 void AdManager::ShowBanner(bool isOn) {
     Debug::Log(std::string("[AdManager] ShowBanner ") + (isOn ? "on" : "off"));
     AdManager* self = Instance;
-    if (self == nullptr || self->m_Backend == nullptr) return;
+    if (self == nullptr || !self->m_Backend) return;
     bool show = false;
     if (isOn) {
         auto* worldMap = engine::Port<WorldMapPort>::Get();
@@ -122,6 +122,5 @@ void AdManager::ShowBanner(bool isOn) {
 
 void AdManager::DestroyBanner() {
     AdManager* self = Instance;
-    if (self != nullptr && self->Test_A && self->m_Backend != nullptr)
-        self->m_Backend->DestroyBanner();
+    if (self != nullptr && self->Test_A && self->m_Backend) self->m_Backend->DestroyBanner();
 }

@@ -5,6 +5,7 @@
 
 #include "data/enums/FB_EVENT_NAME.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "services/AdBase.h"
 
 // The only advert entry of the game: readiness, rewarded adverts with a completion, the
@@ -39,7 +40,7 @@ public:
     void Init();
 
     // The back end the facade forwards to; set by the scene.
-    AdBase* m_Backend = nullptr;
+    engine::Ref<AdBase> m_Backend;
     std::function<void(bool)> AdEndCallback;
     // From the moment a rewarded advert is asked to show until it pays out or closes.
     bool IsAdPlaying = false;

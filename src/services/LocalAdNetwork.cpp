@@ -141,6 +141,7 @@ void LocalAdNetwork::Show(Slot& slot) {
 
 engine::Routine LocalAdNetwork::RewardRoutine(std::string unit) {
     co_await engine::WaitForSecondsRealtime{settings.showSeconds};
+    if (m_Title != nullptr) m_Title->SetText("Reward earned");
     if (rewarded.receivedReward) rewarded.receivedReward(unit, InfoOf(m_Rewarded));
 }
 
@@ -152,7 +153,7 @@ void LocalAdNetwork::OpenScreen(const std::string& title) {
         UITools::AddSprite(*m_Screen, "AdBackdrop", "bg_black", {2400, 2400}, 0);
     backdrop->SetType(engine::UISpriteType::Sliced);
     backdrop->gameObject().AddComponent<engine::BoxCollider2D>();
-    UITools::AddLabel(*m_Screen, "AdTitle", title, 64, 1);
+    m_Title = UITools::AddLabel(*m_Screen, "AdTitle", title, 64, 1);
     engine::UIButton* close =
         UITools::AddButton(*m_Screen, "AdCloseButton", "frame_blue", {220, 100}, 2, "Close");
     close->transform().SetLocalPosition({0, -400, 0});
@@ -163,6 +164,7 @@ void LocalAdNetwork::CloseAdvert() {
     if (m_OnShow == nullptr) return;
     Slot& slot = *std::exchange(m_OnShow, nullptr);
     StopCoroutine(m_RewardTimer);
+    m_Title = nullptr;
     engine::GameObject::Destroy(std::exchange(m_Screen, nullptr));
     if (slot.events->hidden) slot.events->hidden(slot.unit, InfoOf(slot));
 }

@@ -10,7 +10,8 @@
 
 namespace engine {
 class GameObject;
-}
+class UILabel;
+}  // namespace engine
 
 // The advert network of a desktop build, standing where the mediation SDK would: adverts
 // load after a while, show as a placeholder screen with a close button, and raise the SDK's
@@ -80,6 +81,7 @@ private:
     Slot* m_OnShow = nullptr;
     engine::RoutineHandle m_RewardTimer;
     engine::GameObject* m_Screen = nullptr;
+    engine::UILabel* m_Title = nullptr;
     engine::GameObject* m_Banner = nullptr;
     std::string m_BannerUnit;
 };

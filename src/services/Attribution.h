@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The attribution service's milestone events, recorded by the local analytics back end.
+// The attribution service's milestone events, advert revenue and push token, recorded by the local
+// analytics back end.
 class Attribution {
 public:
     struct Settings {
@@ -17,4 +18,15 @@ public:
     static const Settings& settings();
 
     static void TrackEvent(std::string_view token);
+    // One paid advert impression, as the mediation platform reports it.
+    struct AdRevenue {
+        std::string source;
+        double revenue = 0;
+        std::string currency;
+        std::string network;
+        std::string unit;
+        std::string placement;
+    };
+    static void TrackAdRevenue(const AdRevenue& record);
+    static void SetPushToken(std::string_view token);
 };

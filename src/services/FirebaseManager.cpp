@@ -1,30 +1,10 @@
 #include "services/FirebaseManager.h"
 
-#include <exception>
-#include <nlohmann/json.hpp>
-
 #include "data/Debug.h"
-#include "services/AnalyticsLog.h"
+#include "services/Attribution.h"
 #include "services/Native_Brige.h"
+#include "services/PushMessaging.h"
 #include "shell/GameManager.h"
-
-namespace {
-
-// Writes one event with one parameter.
-template <class T>
-void Send(const std::string& name, std::string_view paramName, const T& value) {
-    try {
-        nlohmann::ordered_json line;
-        line["event"] = name;
-        line["param"] = paramName;
-        line["value"] = value;
-        AnalyticsLog::Append(line);
-    } catch (const std::exception& e) {
-        Debug::LogError("analytics event " + name + " not sent: " + e.what());
-    }
-}
-
-}  // namespace
 
 FirebaseManager& FirebaseManager::Instance() {
     static FirebaseManager instance;
@@ -32,7 +12,14 @@ FirebaseManager& FirebaseManager::Instance() {
 }
 
 void FirebaseManager::initCloudMessaging() {
-    Debug::Log("[Firebase] no push-messaging service on this platform");
+    PushMessaging::Instance().SubscribeTokenReceived([](const std::string& token) {
+        Attribution::SetPushToken(token);
+        Debug::Log("[Firebase] Received Registration Token");
+    });
+}
+
+void FirebaseManager::destroyEventHandler() {
+    PushMessaging::Instance().UnsubscribeTokenReceived();
 }
 
 void FirebaseManager::startSessionTime() {
@@ -70,22 +57,48 @@ void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME even
         kind <= static_cast<int>(FB_EVENT_PARAM_NAME::useitem)) {
         paramName = Category(stageindex) + "_" + paramName;
     }
-    Send(EventName(eventName), paramName, param);
+    logEventWithParametersInt(EventName(eventName), paramName, param);
 }
 
 void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName,
                                std::string_view param, int stageindex) {
     if (eventParamName == FB_EVENT_PARAM_NAME::behavior) {
-        Send(EventName(eventName), Category(stageindex), std::string(param));
+        logEventWithParametersString(EventName(eventName), Category(stageindex), param);
     } else {
-        Send(EventName(eventName), NameOf(eventParamName),
-             std::string(param) + Category(stageindex));
+        logEventWithParametersString(EventName(eventName), NameOf(eventParamName),
+                                     std::string(param) + Category(stageindex));
     }
 }
 
 void FirebaseManager::logEvent(FB_EVENT_NAME eventName, FB_EVENT_PARAM_NAME eventParamName,
                                double param, int) {
-    Send(EventName(eventName), NameOf(eventParamName), param);
+    logEventWithParametersDouble(EventName(eventName), NameOf(eventParamName), param);
+}
+
+void FirebaseManager::logEventWithParametersString(std::string_view name,
+                                                   std::string_view paramName,
+                                                   std::string_view paramValue) {
+    logEventWithParameters(name, {{std::string(paramName), std::string(paramValue)}});
+}
+
+void FirebaseManager::logEventWithParametersInt(std::string_view name, std::string_view paramName,
+                                                int paramValue) {
+    logEventWithParameters(name, {{std::string(paramName), std::int64_t{paramValue}}});
+}
+
+void FirebaseManager::logEventWithParametersFloat(std::string_view name, std::string_view paramName,
+                                                  float paramValue) {
+    logEventWithParametersDouble(name, paramName, static_cast<double>(paramValue));
+}
+
+void FirebaseManager::logEventWithParametersDouble(std::string_view name,
+                                                   std::string_view paramName, double paramValue) {
+    logEventWithParameters(name, {{std::string(paramName), paramValue}});
+}
+
+void FirebaseManager::logEventWithParameters(std::string_view name,
+                                             const std::vector<AnalyticsParam>& params) {
+    AnalyticsLog::AppendEvent(name, params);
 }
 
 std::string FirebaseManager::GetCategoryStage(int stage) {

@@ -101,6 +101,6 @@ void GPGS_Manager::ReportScore(std::string_view id, long long value) {
 }
 
 void GPGS_Manager::ReportProgress(std::string_view id, float value) {
-    if (!PVP_Manager::Instance()->isPlayingPVP) AdManager::Instance().ShowBanner(0);
+    if (!PVP_Manager::Instance()->isPlayingPVP) AdManager::ShowBanner(false);
     KeepHighest("achievements", id, value);
 }

@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unicode/uloc.h>
 
 #include <cctype>
 #include <cerrno>
@@ -14,8 +15,10 @@
 #include <system_error>
 
 #include "data/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/DesktopOpener.h"
 
 namespace {
 
@@ -76,8 +79,29 @@ std::string LinuxBridge::LanguageOfLocale(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of(".@"));
     if (locale == "C" || locale == "POSIX") return {};
     const std::string_view language = locale.substr(0, locale.find('_'));
-    if (language == "zh" && locale.size() > 2) return std::string(locale);
-    return std::string(language);
+    if (language != "zh" || locale.size() <= 2) return std::string(language);
+    const std::string_view region = locale.substr(3);
+    if (region == "HK" || region == "MO") return "zh_TW";
+    if (region == "SG") return "zh_CN";
+    return std::string(locale);
+}
+
+std::string LinuxBridge::GetCountry() {
+    return CountryOfLocale(LocaleSetting());
+}
+
+std::string LinuxBridge::CountryOfLocale(std::string_view locale) {
+    const std::string name(locale.substr(0, locale.find_first_of(".@")));
+    if (name.find('_') == std::string::npos) return {};
+    return uloc_getISO3Country(name.c_str());
+}
+
+bool LinuxBridge::OpenLink(const std::string& link) {
+    return engine::DesktopOpener::Open(link).has_value();
+}
+
+void LinuxBridge::Application_Quit() {
+    engine::Engine::Quit(0);
 }
 
 std::string LinuxBridge::getDeviceUuid() {

@@ -1,12 +1,21 @@
 #include "services/ServicesShell.h"
 
+#include "data/Debug.h"
+#include "data/GameDataServices.h"
 #include "engine/base/Port.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UITools.h"
 #include "services/AdManager.h"
+#include "services/AdRewardRoutes.h"
+#include "services/AppLovinManager.h"
 #include "services/Attribution.h"
 #include "services/FirebaseManager.h"
 #include "services/GPGS_Manager.h"
+#include "services/Loading.h"
+#include "services/LocalAdNetwork.h"
 #include "services/Native_Brige.h"
 #include "services/Tolvex_Manager.h"
+#include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
 
 namespace {
@@ -35,7 +44,9 @@ public:
     void TrackStage15Clear() override {
         Attribution::TrackEvent(Attribution::settings().stage15ClearToken);
     }
-    void AdInit() override { AdManager::Instance().Init(); }
+    void AdInit() override {
+        if (AdManager::Instance != nullptr) AdManager::Instance->Init();
+    }
     void LoginGPGS() override { GPGS_Manager::Instance().LoginGPGS(); }
     void ReportScore(std::string_view id, long long value) override {
         GPGS_Manager::Instance().ReportScore(id, value);
@@ -48,10 +59,43 @@ public:
     bool TolvexIsInit() override { return Tolvex_Manager::Instance().isInit; }
 };
 
+class Interstitials : public IInterstitialSource {
+public:
+    bool IsInterstitialReady() const override {
+        return AdManager::Instance != nullptr &&
+               AdManager::Instance->isADTypeReady(AdBase::ADType::Intertitial);
+    }
+};
+
+// The waiting indicator, the advert facade and its back end over the local advert network.
+// Nothing asks for consent on a desktop, so the back end starts with the scene.
+void BuildServices(engine::GameObject& uiRoot) {
+    Loading::Create(uiRoot);
+    engine::GameObject* adverts = engine::UITools::AddChild(uiRoot, "AdManager");
+    auto* facade = adverts->AddComponent<AdManager>();
+    engine::GameObject* backendObject = engine::UITools::AddChild(uiRoot, "AppLovinManager");
+    auto* network = backendObject->AddComponent<LocalAdNetwork>();
+    auto* backend = backendObject->AddComponent<AppLovinManager>();
+    backend->SetSdk(network);
+    facade->m_Backend = backend;
+    backend->Init();
+}
+
 }  // namespace
 
 void RegisterServicesWithShell() {
     static PlatformServices platform;
     engine::Port<PlatformPort>::RegisterForProgram(platform);
-    engine::Port<IInterstitialSource>::RegisterForProgram(AdManager::Instance());
+    static Interstitials interstitials;
+    engine::Port<IInterstitialSource>::RegisterForProgram(interstitials);
+    static GameRewardRoutes routes;
+    engine::Port<AdRewardRoutes>::RegisterForProgram(routes);
+    AddThreematchPart([](GameManager&) {
+        engine::GameObject* uiRoot = engine::GameObject::Find("/UI Root");
+        if (uiRoot == nullptr) {
+            Debug::LogError("Services: the scene has no UI root");
+            return;
+        }
+        BuildServices(*uiRoot);
+    });
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "ServicesTestSupport.h"
 #include "engine/base/Clock.h"
@@ -22,12 +24,27 @@ class AnalyticsTest : public services_test::ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
+        engine::Clock::SetSource(clock);
         RegisterServicesWithShell();
     }
-    void TearDown() override { ServicesTest::TearDown(); }
-    static json Event(const char* name, const std::string& param, const json& value) {
-        return json{{"event", name}, {"param", param}, {"value", value}};
+    void TearDown() override {
+        engine::Clock::SetSource(nullptr);
+        ServicesTest::TearDown();
     }
+    // The line of one event with one parameter, written at the fake clock's time.
+    json Event(const char* name, const std::string& param, const json& value) const {
+        const char* type = value.is_string()           ? "string"
+                           : value.is_number_integer() ? "int"
+                                                       : "double";
+        return json{
+            {"name", name},
+            {"params", json::array({{{"name", param}, {"type", type}, {"value", value}}})},
+            {"time",
+             engine::DateTime::FromTicks(clock->UtcNow()).Format("yyyy-MM-ddTHH:mm:ss.fffZ")}};
+    }
+
+    std::shared_ptr<engine::FakeClock> clock =
+        std::make_shared<engine::FakeClock>(engine::DateTime{2026, 3, 1, 10}.ToTicks());
 };
 
 TEST_F(AnalyticsTest, EventsAreNamedAndFiledByParameterKindAndStage) {
@@ -41,6 +58,7 @@ TEST_F(AnalyticsTest, EventsAreNamedAndFiledByParameterKindAndStage) {
     analytics.logEvent(E::STAGE, P::useitem, 2, 10000);
     analytics.logEvent(E::STAGE, P::location, 3, 12);  // not a stage value: no category
     analytics.logEvent(E::PLAY_TIME, P::user, 61.5, -1);
+    analytics.logEvent(E::PLAY_TIME, P::user, 2.5f, -1);  // a float goes out as a double
 
     const std::vector<json> expected{
         Event("STAGE", "stage_00007", "begin"),
@@ -50,8 +68,31 @@ TEST_F(AnalyticsTest, EventsAreNamedAndFiledByParameterKindAndStage) {
         Event("STAGE", "stage_10000_useitem", 2),
         Event("STAGE", "location", 3),
         Event("PLAY_TIME", "user", 61.5),
+        Event("PLAY_TIME", "user", 2.5),
     };
     EXPECT_EQ(AnalyticsLines(), expected);
+}
+
+TEST_F(AnalyticsTest, StageCategoriesAreZeroFilledToFiveDigits) {
+    const std::pair<int, const char*> cases[] = {
+        {7, "stage_00007"},     {12, "stage_00012"},   {123, "stage_00123"},
+        {1234, "stage_01234"},  {9999, "stage_09999"}, {10000, "stage_10000"},
+        {12345, "stage_12345"},
+    };
+    for (const auto& [stage, category] : cases) {
+        EXPECT_EQ(FirebaseManager::GetCategoryStage(stage), category) << stage;
+    }
+}
+
+TEST_F(AnalyticsTest, AParameterListKeepsItsOrderAndTypes) {
+    FirebaseManager::logEventWithParameters(
+        "ad_impression", {{"b", std::string("x")}, {"a", std::int64_t{3}}, {"c", 0.25}});
+    const json line = AnalyticsLines().at(0);
+    const json expected = json::array({{{"name", "b"}, {"type", "string"}, {"value", "x"}},
+                                       {{"name", "a"}, {"type", "int"}, {"value", 3}},
+                                       {{"name", "c"}, {"type", "double"}, {"value", 0.25}}});
+    EXPECT_EQ(line["name"], "ad_impression");
+    EXPECT_EQ(line["params"], expected);
 }
 
 TEST_F(AnalyticsTest, CheatModeMarksEventsAsTests) {
@@ -59,8 +100,8 @@ TEST_F(AnalyticsTest, CheatModeMarksEventsAsTests) {
     root->isCheatModeOn = true;
     FirebaseManager::Instance().logEvent(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior,
                                          "clear", 3);
-    ASSERT_EQ(AnalyticsLines().size(), 1u);
-    EXPECT_EQ(AnalyticsLines()[0]["event"], "STAGE_test");
+    const std::vector<json> expected{Event("STAGE_test", "stage_00003", "clear")};
+    EXPECT_EQ(AnalyticsLines(), expected);
 }
 
 TEST_F(AnalyticsTest, TheThirdPlayDayReachesAnalyticsAndAttribution) {
@@ -82,7 +123,6 @@ class PlaySessionTest : public AnalyticsTest {
 protected:
     void SetUp() override {
         AnalyticsTest::SetUp();
-        engine::Clock::SetSource(clock);
         // Nothing answers there, so the network time falls back to the (fake) device clock.
         NetworkTime::Configure(
             {.host = "127.0.0.1", .port = 9, .receiveTimeout = std::chrono::milliseconds(200)});
@@ -90,11 +130,8 @@ protected:
     }
     void TearDown() override {
         NetworkTime::Configure({});
-        engine::Clock::SetSource(nullptr);
         AnalyticsTest::TearDown();
     }
-    std::shared_ptr<engine::FakeClock> clock =
-        std::make_shared<engine::FakeClock>(engine::DateTime{2026, 3, 1, 10}.ToTicks());
     GameManager* root = nullptr;
 };
 
@@ -105,13 +142,13 @@ TEST_F(PlaySessionTest, GoingToTheBackgroundSendsThePlayTimeByUserKind) {
     clock->Advance(90 * engine::DateTime::TicksPerSecond +
                    500 * engine::DateTime::TicksPerMillisecond);
     engine::Engine::BroadcastApplicationPause(true);
+    std::vector<json> expected{Event("PLAY_TIME", "newuser", 90.5)};
 
     root->m_GameData.GamePlayFirst = false;
     clock->Advance(10 * engine::DateTime::TicksPerSecond);
     engine::Engine::BroadcastApplicationPause(true);  // the start stays recorded
+    expected.push_back(Event("PLAY_TIME", "user", 100.5));
 
-    const std::vector<json> expected{Event("PLAY_TIME", "newuser", 90.5),
-                                     Event("PLAY_TIME", "user", 100.5)};
     EXPECT_EQ(AnalyticsLines(), expected);
 }
 

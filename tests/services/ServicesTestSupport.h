@@ -13,38 +13,50 @@
 #include "../shell/ShellTestSupport.h"
 #include "../support/ScopedEnv.h"
 #include "engine/io/DataFolder.h"
-#include "services/AdManager.h"
 #include "services/AnalyticsLog.h"
 #include "services/BridgeBackend.h"
 #include "services/FirebaseManager.h"
 #include "services/GPGS_Manager.h"
 #include "services/Native_Brige.h"
+#include "services/PushMessaging.h"
 #include "services/Tolvex_Manager.h"
+#include "shell/ShellScenes.h"
 
 namespace services_test {
 
-// A device whose answers the test sets; it can also fail every call.
+// A device whose answers the test sets; it can also fail every call, and it records the
+// links it opened and whether it was told to quit.
 struct FakeDevice : BridgeBackend {
     struct State {
         bool online = false;
         std::string language = "en";
         bool fails = false;
+        std::vector<std::string> opened;
+        bool quit = false;
+        // Whether the push handlers were still subscribed when the quit came.
+        bool pushSubscribedAtQuit = false;
     };
     explicit FakeDevice(State* state) : state(state) {}
-    bool isOnline() override {
-        Check();
-        return state->online;
+    bool isOnline() override { return Check(state->online); }
+    std::string GetLanguage() override { return Check(state->language); }
+    std::string GetCountry() override { return Check(std::string("KOR")); }
+    std::string getDeviceUuid() override { return Check(std::string("fake-device")); }
+    int GetVersionCode() override { return Check(7); }
+    std::string GetVersionName() override { return Check(std::string("7.0")); }
+    std::string GetProductName() override { return Check(std::string("Fake")); }
+    bool OpenLink(const std::string& link) override {
+        state->opened.push_back(Check(link));
+        return true;
     }
-    std::string GetLanguage() override {
-        Check();
-        return state->language;
+    void Application_Quit() override {
+        Check(true);
+        state->quit = true;
+        state->pushSubscribedAtQuit = PushMessaging::Instance().IsSubscribed();
     }
-    std::string getDeviceUuid() override {
-        Check();
-        return "fake-device";
-    }
-    void Check() const {
+    template <class T>
+    T Check(T answer) const {
         if (state->fails) throw std::runtime_error("plugin missing");
+        return answer;
     }
     State* state;
 };
@@ -69,13 +81,14 @@ protected:
         ResetServices();
     }
     void TearDown() override {
+        ClearThreematchParts();
         Native_Brige::SetBackend(nullptr);
         ResetServices();
         EngineTest::TearDown();
     }
     static void ResetServices() {
-        AdManager::Instance() = AdManager{};
         FirebaseManager::Instance() = FirebaseManager{};
+        PushMessaging::Instance().UnsubscribeTokenReceived();
         GPGS_Manager::Instance() = GPGS_Manager{};
         Tolvex_Manager::Instance() = Tolvex_Manager{};
     }

@@ -82,7 +82,8 @@ TEST_P(StartUpTest, TheRootsCallsReachTheServices) {
     EXPECT_EQ(GPGS_Manager::Instance().signInCount, 1);
     EXPECT_TRUE(root.m_GameData.LoginChk);
     EXPECT_TRUE(SecurityPlayerPrefs::GetBool("Login", false));
-    EXPECT_TRUE(AdManager::Instance().isInit);
+    ASSERT_NE(AdManager::Instance, nullptr);
+    EXPECT_TRUE(AdManager::Instance->isInit);
     EXPECT_EQ(Tolvex_Manager::Instance().isInit, korean);
     EXPECT_EQ(Tolvex_Manager::Instance().isDisabled, !korean);
     EXPECT_EQ(SecurityPlayerPrefs::GetString("TOLVEX_LANG", ""), c.language);

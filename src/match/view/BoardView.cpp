@@ -9,9 +9,11 @@
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
+#include "board/view/Border.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/view/BoxCollider2D.h"
+#include "engine/view/MeshRenderer.h"
 #include "engine/view/SpriteRenderer.h"
 #include "match/MatchManager.h"
 #include "match/view/CellTouch.h"
@@ -22,6 +24,15 @@ constexpr int kFloorOrder = 0;
 constexpr int kItemOrder = 2;
 constexpr int kPanelOrder = 1;
 constexpr int kCoverOrder = 3;
+// The frame shares the panels' order and lies nearer the camera, so it covers the floor's
+// edges but never a piece.
+constexpr int kBorderOrder = kPanelOrder;
+constexpr float kBorderZ = -0.05f;
+// Cell pitch, corner radius and width of the frame in pixels of 100 to a unit.
+constexpr float kBorderPixel = MatchDefine::BoardWidth * 100.0f;
+constexpr float kBorderRound = 9.0f;
+constexpr float kBorderWidth = 12.0f;
+constexpr float kBorderUVScale = 3.0f;
 
 const PoolTemplate& CellTemplate() {
     static const PoolTemplate cell{
@@ -63,6 +74,7 @@ bool IsCover(const Panel& panel) {
 
 void BoardView::Build(MatchManager& mgr) {
     m_Mgr = &mgr;
+    if (m_Border == nullptr) MakeBorder();
     if (m_Cells.empty()) {
         for (Board* bd : mgr.m_ListBoard) {
             Cell cell;
@@ -84,6 +96,22 @@ void BoardView::Build(MatchManager& mgr) {
         cell.item->SetSortingOrder(kItemOrder);
         Sync(cell);
     }
+    m_Border->SetBorderMesh(Border::PlayableCells(mgr.m_ListBoard));
+}
+
+void BoardView::MakeBorder() {
+    engine::GameObject* object = engine::GameObject::Create("Border", &gameObject());
+    // The outline counts rows downward, the board's cells lie downward from the origin.
+    object->transform().SetLocalPosition({0, 0, kBorderZ});
+    object->transform().SetLocalScale({1, -1, 1});
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->SetSprite("board_border");
+    renderer->SetSortingOrder(kBorderOrder);
+    m_Border = object->AddComponent<Border>();
+    m_Border->BlockPixel = kBorderPixel;
+    m_Border->round = kBorderRound;
+    m_Border->lineWidth = kBorderWidth;
+    m_Border->lineUVScale = kBorderUVScale;
 }
 
 std::vector<engine::Transform*> BoardView::PieceSprites() const {

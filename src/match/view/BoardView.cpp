@@ -10,6 +10,7 @@
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
 #include "board/view/Border.h"
+#include "board/view/GravityDisplayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/view/BoxCollider2D.h"
@@ -24,6 +25,8 @@ constexpr int kFloorOrder = 0;
 constexpr int kItemOrder = 2;
 constexpr int kPanelOrder = 1;
 constexpr int kCoverOrder = 3;
+// The gravity arrows show over the pieces.
+constexpr int kArrowOrder = 4;
 // The frame shares the panels' order and lies nearer the camera, so it covers the floor's
 // edges but never a piece.
 constexpr int kBorderOrder = kPanelOrder;
@@ -46,6 +49,13 @@ const PoolTemplate& CellTemplate() {
             engine::GameObject::Create("Item", &object)->AddComponent<engine::SpriteRenderer>();
             // The board shake moves this holder; the view adds its offset to the piece's.
             engine::GameObject::Create("Shake", &object);
+            auto* arrow = engine::GameObject::Create("Gravity", &object)
+                              ->AddComponent<engine::SpriteRenderer>();
+            arrow->SetSortingOrder(kArrowOrder);
+            arrow->SetEnabled(false);
+            auto* gravity = object.AddComponent<GravityDisplayer>();
+            gravity->target = arrow;
+            gravity->DropDirections = {"fx_arrow_u", "fx_arrow_d", "fx_arrow_l", "fx_arrow_r"};
         },
         // Restore_All leaves them: the 81 cells are taken once and serve every stage.
         true};
@@ -75,6 +85,7 @@ bool IsCover(const Panel& panel) {
 void BoardView::Build(MatchManager& mgr) {
     m_Mgr = &mgr;
     if (m_Border == nullptr) MakeBorder();
+    GravityDisplayer::ClearData();
     if (m_Cells.empty()) {
         for (Board* bd : mgr.m_ListBoard) {
             Cell cell;
@@ -91,6 +102,7 @@ void BoardView::Build(MatchManager& mgr) {
         cell.object->SetName("Board_" + std::to_string(cell.board->X) + "_" +
                              std::to_string(cell.board->Y));
         cell.object->GetComponent<CellTouch>()->m_Board = cell.board;
+        cell.object->GetComponent<GravityDisplayer>()->m_Board = cell.board;
         cell.object->transform().SetLocalPosition(cell.board->GetBoardPos());
         cell.floor->SetSortingOrder(kFloorOrder);
         cell.item->SetSortingOrder(kItemOrder);

@@ -37,7 +37,7 @@ int ItemEffect::ListColorIndex(ColorType color) {
 }
 
 void ItemEffect::Reset(engine::Vector3 pos) {
-    transform().SetPosition(pos);
+    transform().SetLocalPosition(pos);
     for (engine::ParticleSystem* system :
          {touch, Switching_Circle, Switching_Shine, brustRing, Powder, Flash}) {
         if (system == nullptr) continue;
@@ -69,7 +69,8 @@ void ItemEffect::BrustEffect_NotPiece(engine::Vector3 pos, ColorType color) {
 }
 
 void ItemEffect::TouchEffect(const engine::GameObject& target) {
-    Reset(target.transform().position() + engine::Vector3{0, 0, kDepth});
+    Reset({});
+    transform().SetPosition(target.transform().position() + engine::Vector3{0, 0, kDepth});
     if (touch != nullptr) touch->Play();
     Invoke("Restore", kTouchLife);
 }

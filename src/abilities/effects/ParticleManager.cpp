@@ -60,7 +60,7 @@ void ParticleManager::ChooseImage(engine::ParticleSystem& system, int index, int
 void ParticleManager::Play(engine::Vector3 pos, int tex_index, float z, float particleFactor) {
     for (const auto& [id, listener] : listeners_) listener(pos, tex_index);
     StopAll();
-    transform().SetPosition(pos + engine::Vector3{0, 0, z});
+    transform().SetLocalPosition(pos + engine::Vector3{0, 0, z});
     if (m_One_MatSystem && !m_ListParticle.empty() && m_ImageTotalCnt > 0 && m_ImageBundleCnt > 0) {
         for (std::size_t i = 0; i < m_ListParticle.size(); ++i) {
             if (m_ListParticle[i] != nullptr)
@@ -78,7 +78,7 @@ void ParticleManager::Play(engine::Vector3 pos, int tex_index, float z, float pa
 
 void ParticleManager::Play(engine::Vector3 pos, engine::Color color, float z) {
     StopAll();
-    transform().SetPosition(pos + engine::Vector3{0, 0, z});
+    transform().SetLocalPosition(pos + engine::Vector3{0, 0, z});
     if (m_ListParticle.empty()) Debug::LogError(std::string(kNotSet) + gameObject().name());
     for (engine::ParticleSystem* system : m_ListParticle) {
         if (system == nullptr) continue;
@@ -104,7 +104,7 @@ void ParticleManager::PlayAllAndReturn() {
 
 void ParticleManager::Play_Loop_Start(engine::Vector3 pos, float dz) {
     StopAll();
-    transform().SetPosition(pos + engine::Vector3{0, 0, dz});
+    transform().SetLocalPosition(pos + engine::Vector3{0, 0, dz});
     for (engine::ParticleSystem* system : m_ListParticle) {
         if (system != nullptr) system->Play();
     }

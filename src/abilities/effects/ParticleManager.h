@@ -33,6 +33,7 @@ public:
 
     ParticleManager();
 
+    // Positions are in the space of the copy's parent: board space under the game field.
     void Play(engine::Vector3 pos, int tex_index, float z = -2, float particleFactor = 1);
     // Every system in one colour (the alpha of each system's own start colour is kept).
     void Play(engine::Vector3 pos, engine::Color color, float z = -2);

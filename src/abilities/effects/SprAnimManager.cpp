@@ -9,7 +9,7 @@ void SprAnimManager::Awake() {
 }
 
 void SprAnimManager::Play(engine::Vector3 pos) {
-    transform().SetPosition(pos);
+    transform().SetLocalPosition(pos);
     if (spranim == nullptr) return;
     spranim->Rewind();
     spranim->Play();

@@ -6,6 +6,7 @@
 
 #include "AbilityFixture.h"
 #include "LogCapture.h"
+#include "abilities/effects/Background.h"
 #include "abilities/effects/Bezier.h"
 #include "abilities/effects/LightningEffect.h"
 #include "abilities/effects/LineEffect.h"
@@ -251,6 +252,21 @@ TEST_F(EffectPlayTest, LightningShakesThenPutsItsTargetBack) {
     for (const auto& [dis, columns] :
          std::vector<std::pair<float, int>>{{1.44f, 4}, {4.32f, 2}, {6, 1}})
         EXPECT_EQ(LightningEffect::ColumnsFor(dis), columns) << dis;
+}
+
+TEST_F(EffectPlayTest, BackgroundPicksThePvpPictureEachTimeItIsShown) {
+    engine::GameObject* object = engine::GameObject::Create("Background");
+    object->SetActive(false);
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    auto* background = object->AddComponent<Background>();
+    background->m_ListBG = {"bg_match", "bg_pvp"};
+    background->m_Host = &host;
+    object->SetActive(true);
+    EXPECT_EQ(sprite->spriteName(), "bg_match");
+    host.pvp = true;
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(sprite->spriteName(), "bg_pvp");
 }
 
 TEST(BezierTest, CurvesThroughTheirPoints) {

@@ -27,12 +27,15 @@ void ParticleManager::StopAll() {
     }
 }
 
-ParticleManager::Defaults& ParticleManager::DefaultsOf(engine::ParticleSystem& system) {
-    for (Defaults& d : defaults_) {
-        if (d.system == &system) return d;
+void ParticleManager::RecordDefaults(engine::ParticleSystem& system) {
+    if (!defaultScaleMultiplierDict.contains(&system)) {
+        MainModules.push_back(&system);
+        defaultScaleMultiplierDict[&system] = system.main().startSizeMultiplier;
     }
-    defaults_.push_back({&system, system.main().startSizeMultiplier, system.shape().angle});
-    return defaults_.back();
+    if (!defaultAngleMultiplierDict.contains(&system)) {
+        ShapeModules.push_back(&system);
+        defaultAngleMultiplierDict[&system] = system.shape().angle;
+    }
 }
 
 void ParticleManager::ChooseImage(engine::ParticleSystem& system, int index, int position) {
@@ -69,9 +72,9 @@ void ParticleManager::Play(engine::Vector3 pos, int tex_index, float z, float pa
     }
     for (engine::ParticleSystem* system : m_ListParticle) {
         if (system == nullptr) continue;
-        const Defaults& d = DefaultsOf(*system);
-        system->main().startSizeMultiplier = d.size * particleFactor;
-        system->shape().angle = d.angle * particleFactor;
+        RecordDefaults(*system);
+        system->main().startSizeMultiplier = defaultScaleMultiplierDict[system] * particleFactor;
+        system->shape().angle = defaultAngleMultiplierDict[system] * particleFactor;
     }
     PlayAllAndReturn();
 }
@@ -121,10 +124,10 @@ void ParticleManager::SetShapeBox(engine::Vector3 box) {
 }
 
 void ParticleManager::Restore() {
-    for (const Defaults& d : defaults_) {
-        d.system->main().startSizeMultiplier = d.size;
-        d.system->shape().angle = d.angle;
-    }
+    for (engine::ParticleSystem* system : MainModules)
+        system->main().startSizeMultiplier = defaultScaleMultiplierDict[system];
+    for (engine::ParticleSystem* system : ShapeModules)
+        system->shape().angle = defaultAngleMultiplierDict[system];
     if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore(&gameObject());
 }
 

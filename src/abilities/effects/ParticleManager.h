@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     float particletime = 0;
     // The last image chosen, as a share of the sheet.
     float constant = 0;
+    // The systems whose template size multiplier and cone angle have been recorded.
+    std::vector<engine::ParticleSystem*> MainModules;
+    std::vector<engine::ParticleSystem*> ShapeModules;
+    std::map<const engine::ParticleSystem*, float> defaultScaleMultiplierDict;
+    std::map<const engine::ParticleSystem*, float> defaultAngleMultiplierDict;
 
     ParticleManager();
 
@@ -48,18 +54,13 @@ public:
     void RemoveOnPlayCalled(int id);
 
 private:
-    struct Defaults {
-        engine::ParticleSystem* system = nullptr;
-        float size = 1;
-        float angle = 0;
-    };
     void StopAll();
     // Plays every system and schedules the return after the longest of them.
     void PlayAllAndReturn();
     void ChooseImage(engine::ParticleSystem& system, int index, int position);
-    Defaults& DefaultsOf(engine::ParticleSystem& system);
+    // Records the system's template values the first time it plays.
+    void RecordDefaults(engine::ParticleSystem& system);
 
-    std::vector<Defaults> defaults_;
     std::vector<std::pair<int, PlayListener>> listeners_;
     int nextListener_ = 1;
 };

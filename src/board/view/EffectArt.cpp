@@ -151,6 +151,18 @@ PlaceholderImage BorderStrip() {
     return Done(canvas);
 }
 
+// A calm backdrop for the board: a vertical gradient with soft round lights.
+PlaceholderImage Backdrop(bool pvp) {
+    Canvas canvas(90, 160, 2);
+    const Color top = pvp ? Color::FromBytes(70, 28, 60) : Color::FromBytes(34, 52, 96);
+    const Color bottom = pvp ? Color::FromBytes(28, 14, 40) : Color::FromBytes(18, 26, 54);
+    canvas.Fill(Shapes::RoundedRect({0, 0, 90, 160}, 0),
+                Paint::Linear(top, {0, 0}, bottom, {0, 160}));
+    for (const Vector2 c : {Vector2{18, 22}, Vector2{72, 48}, Vector2{30, 130}, Vector2{80, 140}})
+        GlowAt(canvas, c, 16, WithAlpha(Lighter(top, 0.3f), 0.35f));
+    return Done(canvas);
+}
+
 int ColourOf(std::string_view name, std::string_view stem) {
     if (name.size() != stem.size() + 1) return 0;
     const char c = name.back();
@@ -161,6 +173,7 @@ int ColourOf(std::string_view name, std::string_view stem) {
 
 std::optional<PlaceholderImage> EffectArt::Draw(std::string_view name, engine::PlaceholderArt&) {
     if (name == "board_border") return BorderStrip();
+    if (name == "bg_match" || name == "bg_pvp") return Backdrop(name == "bg_pvp");
     if (!name.starts_with("fx_")) return std::nullopt;
     if (name == "fx_glow") return Glow();
     if (name == "fx_spark") return Spark(Color::white(), 48);

@@ -61,6 +61,12 @@ TEST_F(EffectArtTest, GlowsAndSparksAreLightOnClear) {
     }
     EXPECT_EQ(Draw("fx_shard_sheet").width, 6 * Draw("fx_shard_sheet").height);
     EXPECT_FALSE(EffectArt::Draw("fx_beam_7", art_).has_value());
+    // The backdrops are opaque and dark, so the board stands out on them.
+    for (const char* name : {"bg_match", "bg_pvp"}) {
+        const engine::Color middle = test_support::MiddleColour(Draw(name));
+        EXPECT_GT(middle.a, 0.99f) << name;
+        EXPECT_LT(std::max({middle.r, middle.g, middle.b}), 0.45f) << name;
+    }
     EXPECT_FALSE(EffectArt::Draw("item_01", art_).has_value());
 }
 

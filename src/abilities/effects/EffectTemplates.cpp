@@ -24,6 +24,10 @@ namespace {
 // Effects draw over the pieces (order 2) and the covers (order 3).
 constexpr int kEffectOrder = 5;
 constexpr float kBurstTime = 0.1f;
+// Share of the beam's width an edge strip covers.
+constexpr float kStripWidth = 0.3f;
+// The spark kept on a bolt's target, half a glow across.
+constexpr float kPointScale = 0.5f;
 
 engine::ParticleSystem* AddSystem(engine::GameObject& parent, const ParticleLook& look, int index) {
     engine::GameObject* child =
@@ -83,7 +87,7 @@ ParticleLook Shards() {
     ParticleLook look;
     look.sprite = "fx_shard_sheet";
     look.images = 6;
-    look.count = 8;
+    look.count = 6;
     look.speed = 3.0f;
     look.size = 0.22f;
     look.gravity = 0.6f;
@@ -94,9 +98,9 @@ ParticleLook Blast(float size) {
     ParticleLook look;
     look.sprite = "fx_glow";
     look.systems = 2;
-    look.count = 16;
+    look.count = 10;
     look.speed = 4.0f * size;
-    look.size = 0.5f * size;
+    look.size = 0.4f * size;
     look.lifetime = 0.7f;
     look.color = {1, 0.92f, 0.7f, 1};
     return look;
@@ -117,7 +121,7 @@ ParticleLook Crumbs(engine::Color color) {
 ParticleLook Glow(float size) {
     ParticleLook look;
     look.sprite = "fx_glow";
-    look.count = 6;
+    look.count = 3;
     look.speed = 0.6f;
     look.size = 0.6f * size;
     look.lifetime = 0.5f;
@@ -150,7 +154,7 @@ PoolTemplate Item(std::string name) {
                 effect->Switching_Shine =
                     AddPlainSystem(object, "Switching_Shine", "fx_spark", 6, 0.25f);
                 effect->brustRing = AddPlainSystem(object, "brustRing", "fx_ring", 1, 1.0f);
-                effect->Powder = AddPlainSystem(object, "Powder", "fx_spark", 14, 0.28f);
+                effect->Powder = AddPlainSystem(object, "Powder", "fx_spark", 8, 0.22f);
                 effect->Flash = AddPlainSystem(object, "Flash", "fx_glow", 1, 1.0f);
                 // Orange, red, yellow, purple, blue, green: the piece colours.
                 const int order[6] = {6, 1, 2, 5, 4, 3};
@@ -195,6 +199,7 @@ PoolTemplate Lightning(std::string name, float width) {
                 effect->m_Width = width;
                 effect->m_Point = AddSprite(object, "Point", kEffectOrder);
                 effect->m_Point->SetSprite("fx_glow");
+                effect->m_Point->transform().SetLocalScale({kPointScale, kPointScale, 1});
                 effect->m_Point->gameObject().SetActive(true);
             }};
 }
@@ -219,47 +224,51 @@ PoolTemplate Rainbow(std::string name) {
 }
 
 PoolTemplate Line(std::string name) {
-    return {std::move(name), [](engine::GameObject& object) {
-                auto* effect = object.AddComponent<LineEffect>();
-                auto beam = [&](const char* beamName, float angle) {
-                    engine::SpriteRenderer* r = AddSprite(object, beamName, kEffectOrder);
-                    r->transform().SetLocalRotation(angle);
-                    AddSprite(r->gameObject(), "Alpha", kEffectOrder)->gameObject().SetActive(true);
-                    AddSprite(r->gameObject(), "Beta", kEffectOrder)->gameObject().SetActive(true);
-                    return r;
-                };
-                // Beam sprites are long along their local y.
-                effect->LineX = beam("LineX", 90);
-                effect->LineY = beam("LineY", 0);
-                effect->LineCL = beam("LineCL", 45);
-                effect->LineCR = beam("LineCR", -45);
-                for (int i = 0; i < 4; ++i) {
-                    const std::string n = std::to_string(i + 1);
-                    engine::SpriteRenderer* shot =
-                        AddSprite(object, "LineShot" + n, kEffectOrder + 1);
-                    effect->LineShot[static_cast<std::size_t>(i)] = shot;
-                    ParticleLook trail = Sparkle();
-                    trail.count = 10;
-                    trail.size = 0.2f;
-                    engine::ParticleSystem* follow = AddSystem(shot->gameObject(), trail, 0);
-                    follow->main().loop = true;
-                    follow->main().duration = 1;
-                    follow->main().playOnAwake = true;
-                    follow->emission().bursts.clear();
-                    follow->emission().rateOverTime = 40;
-                    effect->LineFollow[static_cast<std::size_t>(i)] = follow;
-                    effect->LineShotBig[static_cast<std::size_t>(i)] =
-                        AddSprite(object, "LineShotBig" + n, kEffectOrder + 1);
+    return {
+        std::move(name), [](engine::GameObject& object) {
+            auto* effect = object.AddComponent<LineEffect>();
+            auto beam = [&](const char* beamName, float angle) {
+                engine::SpriteRenderer* r = AddSprite(object, beamName, kEffectOrder);
+                r->transform().SetLocalRotation(angle);
+                // The edge strips are narrow lines of the beam's light at its sides.
+                for (const char* strip : {"Alpha", "Beta"}) {
+                    engine::SpriteRenderer* edge = AddSprite(r->gameObject(), strip, kEffectOrder);
+                    edge->transform().SetLocalScale({kStripWidth, 1, 1});
+                    edge->gameObject().SetActive(true);
                 }
-                engine::SpriteRenderer* big = AddSprite(object, "LineBig_Sprite", kEffectOrder + 1);
-                big->SetSprite("fx_cross_big");
-                effect->LineBig_Sprite = &big->gameObject();
-                effect->LineBig_Sprite1 = AddSprite(object, "LineBig_Sprite1", kEffectOrder + 1);
-                effect->LineBig_Sprite2 = AddSprite(object, "LineBig_Sprite2", kEffectOrder + 1);
-                effect->m_ListLineSpr = ColourSprites("fx_beam_");
-                effect->m_ListLineShotSpr = ColourSprites("fx_shot_");
-                effect->m_ListLineBigSpr = ColourSprites("fx_bigshot_");
-            }};
+                return r;
+            };
+            // Beam sprites are long along their local y.
+            effect->LineX = beam("LineX", 90);
+            effect->LineY = beam("LineY", 0);
+            effect->LineCL = beam("LineCL", 45);
+            effect->LineCR = beam("LineCR", -45);
+            for (int i = 0; i < 4; ++i) {
+                const std::string n = std::to_string(i + 1);
+                engine::SpriteRenderer* shot = AddSprite(object, "LineShot" + n, kEffectOrder + 1);
+                effect->LineShot[static_cast<std::size_t>(i)] = shot;
+                ParticleLook trail = Sparkle();
+                trail.count = 10;
+                trail.size = 0.14f;
+                engine::ParticleSystem* follow = AddSystem(shot->gameObject(), trail, 0);
+                follow->main().loop = true;
+                follow->main().duration = 1;
+                follow->main().playOnAwake = true;
+                follow->emission().bursts.clear();
+                follow->emission().rateOverTime = 20;
+                effect->LineFollow[static_cast<std::size_t>(i)] = follow;
+                effect->LineShotBig[static_cast<std::size_t>(i)] =
+                    AddSprite(object, "LineShotBig" + n, kEffectOrder + 1);
+            }
+            engine::SpriteRenderer* big = AddSprite(object, "LineBig_Sprite", kEffectOrder + 1);
+            big->SetSprite("fx_cross_big");
+            effect->LineBig_Sprite = &big->gameObject();
+            effect->LineBig_Sprite1 = AddSprite(object, "LineBig_Sprite1", kEffectOrder + 1);
+            effect->LineBig_Sprite2 = AddSprite(object, "LineBig_Sprite2", kEffectOrder + 1);
+            effect->m_ListLineSpr = ColourSprites("fx_beam_");
+            effect->m_ListLineShotSpr = ColourSprites("fx_shot_");
+            effect->m_ListLineBigSpr = ColourSprites("fx_bigshot_");
+        }};
 }
 
 }  // namespace EffectTemplates

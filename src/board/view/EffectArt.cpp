@@ -79,14 +79,15 @@ PlaceholderImage CrumbSheet() {
     return Done(canvas);
 }
 
-// Long along y: clear edges, the colour, a white core.
+// Long along y: clear edges, the colour, a white core. Kept short, since the beam is
+// stretched to many times its length: the software renderer pays for every pixel.
 PlaceholderImage Beam(Color color) {
-    Canvas canvas(32, 128);
-    canvas.Fill(Shapes::RoundedRect({0, 0, 16, 128}, 0),
+    Canvas canvas(32, 96);
+    canvas.Fill(Shapes::RoundedRect({0, 0, 16, 96}, 0),
                 Paint::Linear(WithAlpha(color, 0), {0, 0}, color, {16, 0}));
-    canvas.Fill(Shapes::RoundedRect({16, 0, 16, 128}, 0),
+    canvas.Fill(Shapes::RoundedRect({16, 0, 16, 96}, 0),
                 Paint::Linear(color, {16, 0}, WithAlpha(color, 0), {32, 0}));
-    canvas.Fill(Shapes::RoundedRect({12, 0, 8, 128}, 0),
+    canvas.Fill(Shapes::RoundedRect({12, 0, 8, 96}, 0),
                 Paint::Linear(WithAlpha(Color::white(), 0.3f), {12, 0}, Color::white(), {16, 0}));
     return Done(canvas);
 }

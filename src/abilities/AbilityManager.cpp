@@ -77,7 +77,8 @@ engine::Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int ra
                                                 Action complete) {
     const ColorType color = item != nullptr ? item->m_Color : ColorType::None;
     if (m_EffectMgr != nullptr) {
-        m_EffectMgr->SignEffect(board->GetBoardPos(), kBombFlashBrightness, kBombFlashTime);
+        if (auto* piece = EffectManager::PieceRenderer(*board))
+            m_EffectMgr->SignEffect(*piece, kBombFlashBrightness, kBombFlashTime);
         m_EffectMgr->BombEffect(board->GetBoardPos(), color);
     }
     co_await engine::WaitForSeconds{kBombFuse};
@@ -334,12 +335,12 @@ engine::Routine AbilityManager::Co_Ability_BombLine(ColorType color, Action comp
 
     const Board& B = *b;
     if (m_EffectMgr != nullptr) {
-        auto guide = [this](Board* at, LineEffect::ShotKind kind) {
+        auto guide = [this](Board* at, LineEffect::LineType kind) {
             if (at == nullptr) return;
             LineEffect* effect = m_EffectMgr->GetLineEffect();
-            if (kind == LineEffect::ShotKind::LineX) {
+            if (kind == LineEffect::LineType::LineX) {
                 effect->LineXEffect(at->GetBoardPos(), ColorType::BLUE);
-            } else if (kind == LineEffect::ShotKind::LineY) {
+            } else if (kind == LineEffect::LineType::LineY) {
                 effect->LineYEffect(at->GetBoardPos(), ColorType::BLUE);
             } else {
                 effect->LineCEffect(at->GetBoardPos(), ColorType::BLUE, false);
@@ -348,16 +349,16 @@ engine::Routine AbilityManager::Co_Ability_BombLine(ColorType color, Action comp
         LineEffect* shot = m_EffectMgr->GetLineEffect();
         if (cross) {
             for (Board* at : {B[SQR_DIR::TOP], b, B[SQR_DIR::BOTTOM]})
-                guide(at, LineEffect::ShotKind::CrossLT);
-            shot->LineShotBigEffect(center, color, LineEffect::ShotKind::CrossLT);
-            shot->LineShotBigEffect(center, color, LineEffect::ShotKind::CrossRT);
+                guide(at, LineEffect::LineType::CrossLT);
+            shot->LineShotBigEffect(center, color, LineEffect::LineType::CrossLT);
+            shot->LineShotBigEffect(center, color, LineEffect::LineType::CrossRT);
         } else {
             for (Board* at : {B[SQR_DIR::TOP], b, B[SQR_DIR::BOTTOM]})
-                guide(at, LineEffect::ShotKind::LineX);
+                guide(at, LineEffect::LineType::LineX);
             for (Board* at : {B[SQR_DIR::LEFT], b, B[SQR_DIR::RIGHT]})
-                guide(at, LineEffect::ShotKind::LineY);
-            shot->LineShotBigEffect(center, color, LineEffect::ShotKind::LineX);
-            shot->LineShotBigEffect(center, color, LineEffect::ShotKind::LineY);
+                guide(at, LineEffect::LineType::LineY);
+            shot->LineShotBigEffect(center, color, LineEffect::LineType::LineX);
+            shot->LineShotBigEffect(center, color, LineEffect::LineType::LineY);
         }
     }
     PartnerBurst(a);
@@ -401,8 +402,9 @@ engine::Routine AbilityManager::Co_Ability_BombBomb(Board* board, int range, Act
     }
     PlaySound("rainbow_rainbow");
     co_await engine::WaitForSeconds{kBombBombStep};
-    if (m_EffectMgr != nullptr && a != nullptr)
-        m_EffectMgr->SignEffect(a->GetBoardPos(), kBombFlashBrightness, kBombFlashTime);
+    if (auto* piece = a != nullptr ? EffectManager::PieceRenderer(*a) : nullptr;
+        m_EffectMgr != nullptr && piece != nullptr)
+        m_EffectMgr->SignEffect(*piece, kBombFlashBrightness, kBombFlashTime);
     co_await engine::WaitForSeconds{kBombBombStep};
     if (m_EffectMgr != nullptr) m_EffectMgr->BombBigEffect(b->GetBoardPos());
     co_await engine::WaitForSeconds{kBombBombStep};

@@ -20,6 +20,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
 
 using Cell = std::pair<int, int>;
@@ -79,6 +81,8 @@ class AbilityFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Engine::Init({.headless = true});
+        engine::Tweens::Install();
+        engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
         engine::Random::InitState(7);
         Stage stage = TestStages::EmptyFloor();
         mgr = std::make_unique<MatchManager>();
@@ -105,6 +109,19 @@ public:
     static void RunFor(float seconds) { Steps(static_cast<int>(seconds * 60.0f + 0.5f)); }
     static int Now() { return engine::Time::frameCount(); }
 
+    // Effect copies in use, over every effect template.
+    static int LiveEffects() {
+        int live = 0;
+        for (const char* name :
+             {"PF_DefaultEffect", "PF_DefaultPiece", "PF_BombEffect", "PF_BombBigEffect",
+              "PF_LineEffect", "PF_SignEffect", "PF_ItemChangeEffect", "PF_BigShotEffect",
+              "PF_RainBowX2Effect", "PF_ButterflyEffect"}) {
+            const ObjectPool::Pool* pool = ObjectPool::Instance->Find(name);
+            if (pool == nullptr) continue;
+            for (const auto& copy : *pool) live += copy && copy->activeSelf();
+        }
+        return live;
+    }
     Board* At(int x, int y) const { return mgr->GetBoard(x, y); }
     Item* Put(int x, int y, ItemType type, ColorType color = ColorType::RED) {
         return At(x, y)->GenItem(type, color, 0, false, false, false);

@@ -112,6 +112,7 @@ TEST_P(RestartDuringAbilityTest, TheNewBoardIsTheFreshlyStartedOne) {
         EXPECT_EQ(now[i], fresh[i]) << "cell " << i % 9 << "," << i / 9;
     }
     EXPECT_EQ(abilities->gameObject().childCount(), 0u) << "visuals of the old stage are left";
+    EXPECT_EQ(LiveEffects(), 0) << "effects of the old stage are still playing";
 }
 
 using T = StageRestartTest;

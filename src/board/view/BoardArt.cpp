@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/view/BoardSpriteName.h"
+#include "board/view/EffectArt.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PlaceholderPaint.h"
 
@@ -283,4 +284,5 @@ std::optional<PlaceholderImage> BoardArt::Draw(std::string_view spriteName, Plac
 
 void BoardArt::Register(PlaceholderArt& art) {
     art.AddRule(&BoardArt::Draw);
+    EffectArt::Register(art);
 }

@@ -9,9 +9,12 @@
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
+#include "board/view/Border.h"
+#include "board/view/GravityDisplayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/view/BoxCollider2D.h"
+#include "engine/view/MeshRenderer.h"
 #include "engine/view/SpriteRenderer.h"
 #include "match/MatchManager.h"
 #include "match/view/CellTouch.h"
@@ -22,6 +25,17 @@ constexpr int kFloorOrder = 0;
 constexpr int kItemOrder = 2;
 constexpr int kPanelOrder = 1;
 constexpr int kCoverOrder = 3;
+// The gravity arrows show over the pieces.
+constexpr int kArrowOrder = 4;
+// The frame shares the panels' order and lies nearer the camera, so it covers the floor's
+// edges but never a piece.
+constexpr int kBorderOrder = kPanelOrder;
+constexpr float kBorderZ = -0.05f;
+// Cell pitch, corner radius and width of the frame in pixels of 100 to a unit.
+constexpr float kBorderPixel = MatchDefine::BoardWidth * 100.0f;
+constexpr float kBorderRound = 9.0f;
+constexpr float kBorderWidth = 12.0f;
+constexpr float kBorderUVScale = 3.0f;
 
 const PoolTemplate& CellTemplate() {
     static const PoolTemplate cell{
@@ -35,6 +49,13 @@ const PoolTemplate& CellTemplate() {
             engine::GameObject::Create("Item", &object)->AddComponent<engine::SpriteRenderer>();
             // The board shake moves this holder; the view adds its offset to the piece's.
             engine::GameObject::Create("Shake", &object);
+            auto* arrow = engine::GameObject::Create("Gravity", &object)
+                              ->AddComponent<engine::SpriteRenderer>();
+            arrow->SetSortingOrder(kArrowOrder);
+            arrow->SetEnabled(false);
+            auto* gravity = object.AddComponent<GravityDisplayer>();
+            gravity->target = arrow;
+            gravity->DropDirections = {"fx_arrow_u", "fx_arrow_d", "fx_arrow_l", "fx_arrow_r"};
         },
         // Restore_All leaves them: the 81 cells are taken once and serve every stage.
         true};
@@ -63,6 +84,8 @@ bool IsCover(const Panel& panel) {
 
 void BoardView::Build(MatchManager& mgr) {
     m_Mgr = &mgr;
+    if (m_Border == nullptr) MakeBorder();
+    GravityDisplayer::ClearData();
     if (m_Cells.empty()) {
         for (Board* bd : mgr.m_ListBoard) {
             Cell cell;
@@ -79,11 +102,28 @@ void BoardView::Build(MatchManager& mgr) {
         cell.object->SetName("Board_" + std::to_string(cell.board->X) + "_" +
                              std::to_string(cell.board->Y));
         cell.object->GetComponent<CellTouch>()->m_Board = cell.board;
+        cell.object->GetComponent<GravityDisplayer>()->m_Board = cell.board;
         cell.object->transform().SetLocalPosition(cell.board->GetBoardPos());
         cell.floor->SetSortingOrder(kFloorOrder);
         cell.item->SetSortingOrder(kItemOrder);
         Sync(cell);
     }
+    m_Border->SetBorderMesh(Border::PlayableCells(mgr.m_ListBoard));
+}
+
+void BoardView::MakeBorder() {
+    engine::GameObject* object = engine::GameObject::Create("Border", &gameObject());
+    // The outline counts rows downward, the board's cells lie downward from the origin.
+    object->transform().SetLocalPosition({0, 0, kBorderZ});
+    object->transform().SetLocalScale({1, -1, 1});
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->SetSprite("board_border");
+    renderer->SetSortingOrder(kBorderOrder);
+    m_Border = object->AddComponent<Border>();
+    m_Border->BlockPixel = kBorderPixel;
+    m_Border->round = kBorderRound;
+    m_Border->lineWidth = kBorderWidth;
+    m_Border->lineUVScale = kBorderUVScale;
 }
 
 std::vector<engine::Transform*> BoardView::PieceSprites() const {

@@ -13,6 +13,7 @@ class Transform;
 }  // namespace engine
 
 class Board;
+class Border;
 class MatchManager;
 
 // The board as scene objects: one pooled object per cell under the game field, drawing the
@@ -47,10 +48,13 @@ private:
         engine::Transform* shake = nullptr;
     };
     void Sync(Cell& cell);
+    // The frame around the playable cells, rebuilt with every stage.
+    void MakeBorder();
     // Scale that fits the sprite into `units` world units.
     float FitScale(const engine::SpriteRenderer& sprite, float units);
 
     MatchManager* m_Mgr = nullptr;
     std::vector<Cell> m_Cells;
+    Border* m_Border = nullptr;
     std::map<std::string, float> m_SpriteWidth;
 };

@@ -119,6 +119,17 @@ public:
     // Every cell of column x holds a piece.
     bool CheckDropEnd(int x) const;
 
+    // Starts the first fill of the stage: on the host as the routine RegenMatches, else at
+    // once.
+    void ItemSetting(const Stage& stage);
+    // The first fill: the stage's pieces at once, then, a frame later, the recolouring that
+    // leaves no ready-made run. The turn steps wait for it (the runner holds its turn).
+    // onlyFalling changes nothing: every fill places the pieces where they stand.
+    engine::Routine RegenMatches(Stage stage, bool onlyFalling);
+    bool IsFilling() const { return m_FillRoutine.running(); }
+    // Run at the end of a routine first fill, in the frame whose turn it held back.
+    std::function<void()> FirstFillEnded;
+
     // Places the game field so that the board's used rows and columns sit centred between
     // the HUD's top and bottom anchors (world heights under the board camera).
     void BoardPosionSetting(float yTop, float yBottom);
@@ -232,6 +243,8 @@ private:
     void GameClearEffects();
     void GameFailEffects();
     void PanelSetting(const Stage& stage);
+    // The first match test after the fill looks at the whole board.
+    void FlagFirstMatchTest();
     void CountMove();
     engine::Routine Co_Switching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
     void FinishSwitching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
@@ -245,6 +258,7 @@ private:
     engine::Behaviour* m_Host = nullptr;
     bool m_SwitchAnim = false;
     engine::RoutineHandle m_SwitchRoutine;
+    engine::RoutineHandle m_FillRoutine;
     BoardGrid m_Grid;
     std::map<StepType, std::unique_ptr<BaseStep>> m_DicStep;
 };

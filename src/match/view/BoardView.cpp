@@ -167,9 +167,10 @@ void BoardView::Sync(Cell& cell) {
     const Item* item = bd.m_Item.get();
     const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;
     const engine::Vector3 pos = fall ? fall->local : item ? item->m_Position : engine::Vector3{};
-    // Pieces waiting above the board to fall in stay hidden until they reach the top row.
-    const bool shown =
-        item != nullptr && item->IsVisible() && pos.y <= MatchDefine::BoardHeight * 0.5f;
+    // Pieces waiting above the board to fall in stay hidden until they reach the top row, and
+    // the first fill's pieces until their colours are settled.
+    const bool shown = item != nullptr && item->IsVisible() && !m_Mgr->IsFilling() &&
+                       pos.y <= MatchDefine::BoardHeight * 0.5f;
     cell.item->SetEnabled(shown);
     if (!shown) return;
     cell.item->SetSprite(ItemSpriteName(bd));

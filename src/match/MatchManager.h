@@ -25,6 +25,7 @@
 class GameData;
 class IBoardGuide;
 class IMatchEffects;
+class IPieceCopies;
 class IStageFlow;
 class Item;
 class MissionManager;
@@ -226,6 +227,9 @@ public:
     IBoardGuide* m_Guide = nullptr;
     // The board effects the runner plays; none leaves them unseen.
     IMatchEffects* m_Effects = nullptr;
+    // The flying piece copies of merges and of the jelly monster's eating; none leaves them
+    // unseen.
+    IPieceCopies* m_Copies = nullptr;
 
     // Progress holding the stage records; none leaves them alone.
     const GameData* m_GameData = nullptr;

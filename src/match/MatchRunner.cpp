@@ -58,6 +58,7 @@ void MatchRunner::Awake() {
     // The game field's origin is the centre of the top-left cell; each stage places it.
     m_GameField = engine::GameObject::Create("GameField", &gameObject());
     m_View = m_GameField->AddComponent<BoardView>();
+    m_Mgr->m_Copies = m_View;
     m_Mgr->m_GameField = m_GameField;
 
     // Shifted down by half the difference of the HUD areas to centre the board between them.

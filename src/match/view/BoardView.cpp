@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "board/Board.h"
 #include "board/MatchDefine.h"
 #include "board/items/Item.h"
+#include "board/panels/EmptyPanel.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +50,17 @@ engine::Vector3 PiecePosition(const Board& board) {
 
 engine::Vector3 NearerCamera(engine::Vector3 p) {
     return {p.x, p.y, p.z - 1.0f};
+}
+
+// The cell under a point of the game field is a hole whose mask covers the point.
+bool UnderHoleMask(const MatchManager& mgr, engine::Vector3 pos) {
+    const auto x = static_cast<int>(std::lround(pos.x / MatchDefine::BoardWidth));
+    const auto y = static_cast<int>(std::lround(-pos.y / MatchDefine::BoardHeight));
+    const Board* under = mgr.GetBoard(x, y);
+    const EmptyPanel* hole = under != nullptr ? under->GetPanel<EmptyPanel>() : nullptr;
+    if (hole == nullptr) return false;
+    const engine::Vector3 home = under->GetBoardPos();
+    return hole->m_Mask.Covers({pos.x - home.x, pos.y - home.y, pos.z - home.z});
 }
 
 const PoolTemplate& CellTemplate() {
@@ -238,10 +251,11 @@ void BoardView::Sync(Cell& cell) {
     const Item* item = bd.m_Item.get();
     const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;
     const engine::Vector3 pos = fall ? fall->local : item ? item->m_Position : engine::Vector3{};
-    // Pieces waiting above the board to fall in stay hidden until they reach the top row, and
-    // the first fill's pieces until their colours are settled.
+    // Pieces waiting above the board to fall in stay hidden until they reach the top row, the
+    // first fill's pieces until their colours are settled, and falling pieces while a hole's
+    // mask covers them.
     const bool shown = item != nullptr && item->IsVisible() && !m_Mgr->IsFilling() &&
-                       pos.y <= MatchDefine::BoardHeight * 0.5f;
+                       pos.y <= MatchDefine::BoardHeight * 0.5f && !UnderHoleMask(*m_Mgr, pos);
     cell.item->SetEnabled(shown);
     if (!shown) return;
     cell.item->SetSprite(ItemSpriteName(bd));

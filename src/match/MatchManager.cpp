@@ -161,15 +161,35 @@ void MatchManager::StartGame(const Stage& stage) {
         m_Flow->ShowMissionPopup(*m_CSD);
         m_Flow->CrazyLevelSetting();
     }
-    BoardFill::FirstFill(m_ListBoard, *m_CSD);
-    // The first match test looks at the whole board: the fill recolours only random-coloured
-    // pieces, so runs of the stage's own colours are left to burst when play begins.
-    for (Board* bd : m_ListBoard) {
-        if (bd->m_Item) bd->m_MatchingCheck = true;
-    }
+    ItemSetting(*m_CSD);
     m_Step = m_DicStep[StepType::Wait].get();
     m_StepType = StepType::Wait;
     SetMatchState(MatchState::PrepareGame);
+}
+
+void MatchManager::ItemSetting(const Stage& stage) {
+    if (m_Host == nullptr || !m_Host->isActiveAndEnabled()) {
+        BoardFill::FirstFill(m_ListBoard, stage);
+        FlagFirstMatchTest();
+        return;
+    }
+    m_FillRoutine = m_Host->StartCoroutine(RegenMatches(stage, false));
+}
+
+engine::Routine MatchManager::RegenMatches(Stage stage, bool /*onlyFalling*/) {
+    BoardFill::GenerateNewItems(m_ListBoard, stage);
+    FlagFirstMatchTest();
+    co_await engine::NextFrame{};
+    BoardFill::RemoveRuns(m_ListBoard, stage);
+    if (FirstFillEnded) FirstFillEnded();
+}
+
+void MatchManager::FlagFirstMatchTest() {
+    // The fill recolours only random-coloured pieces, so runs of the stage's own colours are
+    // left to burst when play begins.
+    for (Board* bd : m_ListBoard) {
+        if (bd->m_Item) bd->m_MatchingCheck = true;
+    }
 }
 
 void MatchManager::EndStageWork() {
@@ -177,6 +197,7 @@ void MatchManager::EndStageWork() {
     // A swap still animating belongs to the pieces of the stage that ended.
     if (m_Host != nullptr && m_SwitchRoutine.running()) m_Host->StopCoroutine(m_SwitchRoutine);
     m_SwitchAnim = false;
+    if (m_Host != nullptr && m_FillRoutine.running()) m_Host->StopCoroutine(m_FillRoutine);
     // An entry slide still running would carry the field away from the next placement.
     if (m_GameField != nullptr) engine::Tweens::Kill(m_GameField->transform());
 }

@@ -25,6 +25,7 @@
 class GameData;
 class IBoardGuide;
 class IMatchEffects;
+class IPieceCopies;
 class IStageFlow;
 class Item;
 class MissionManager;
@@ -118,6 +119,17 @@ public:
 
     // Every cell of column x holds a piece.
     bool CheckDropEnd(int x) const;
+
+    // Starts the first fill of the stage: on the host as the routine RegenMatches, else at
+    // once.
+    void ItemSetting(const Stage& stage);
+    // The first fill: the stage's pieces at once, then, a frame later, the recolouring that
+    // leaves no ready-made run. The turn steps wait for it (the runner holds its turn).
+    // onlyFalling changes nothing: every fill places the pieces where they stand.
+    engine::Routine RegenMatches(Stage stage, bool onlyFalling);
+    bool IsFilling() const { return m_FillRoutine.running(); }
+    // Run at the end of a routine first fill, in the frame whose turn it held back.
+    std::function<void()> FirstFillEnded;
 
     // Places the game field so that the board's used rows and columns sit centred between
     // the HUD's top and bottom anchors (world heights under the board camera).
@@ -215,6 +227,9 @@ public:
     IBoardGuide* m_Guide = nullptr;
     // The board effects the runner plays; none leaves them unseen.
     IMatchEffects* m_Effects = nullptr;
+    // The flying piece copies of merges and of the jelly monster's eating; none leaves them
+    // unseen.
+    IPieceCopies* m_Copies = nullptr;
 
     // Progress holding the stage records; none leaves them alone.
     const GameData* m_GameData = nullptr;
@@ -232,6 +247,8 @@ private:
     void GameClearEffects();
     void GameFailEffects();
     void PanelSetting(const Stage& stage);
+    // The first match test after the fill looks at the whole board.
+    void FlagFirstMatchTest();
     void CountMove();
     engine::Routine Co_Switching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
     void FinishSwitching(Item* A, Item* B, SwitchResult result, bool checkCombine_A);
@@ -245,6 +262,7 @@ private:
     engine::Behaviour* m_Host = nullptr;
     bool m_SwitchAnim = false;
     engine::RoutineHandle m_SwitchRoutine;
+    engine::RoutineHandle m_FillRoutine;
     BoardGrid m_Grid;
     std::map<StepType, std::unique_ptr<BaseStep>> m_DicStep;
 };

@@ -45,6 +45,7 @@ void MatchRunner::Awake() {
     Instance = this;
     m_Mgr = std::make_unique<MatchManager>();
     m_Mgr->SetHost(this);
+    m_Mgr->FirstFillEnded = [this] { RunTurn(); };
     // The scene's goal keeper hears the board's reports through the mission sink.
     m_Mission = std::make_unique<MissionManager>();
     m_Mission->Matchmgr = m_Mgr.get();
@@ -57,6 +58,7 @@ void MatchRunner::Awake() {
     // The game field's origin is the centre of the top-left cell; each stage places it.
     m_GameField = engine::GameObject::Create("GameField", &gameObject());
     m_View = m_GameField->AddComponent<BoardView>();
+    m_Mgr->m_Copies = m_View;
     m_Mgr->m_GameField = m_GameField;
 
     // Shifted down by half the difference of the HUD areas to centre the board between them.
@@ -103,6 +105,12 @@ void MatchRunner::ShowBoard() {
 }
 
 void MatchRunner::Update() {
+    // Routines resume after the update, so a first fill still running would let its ready-made
+    // runs burst: the fill's end runs this frame's turn instead.
+    if (!m_Mgr->IsFilling()) RunTurn();
+}
+
+void MatchRunner::RunTurn() {
     // Without the screens' flow there is no goals popup to close, so a built stage, however
     // it was started (a restart or a replay too), begins play on its first frame.
     if (m_Mgr->m_MatchState == MatchState::PrepareGame && m_Mgr->m_Flow == nullptr) {

@@ -60,6 +60,9 @@ protected:
 
 private:
     void ShowBoard();
+    // The frame's turn: a built stage without the screens' flow begins play, then the current
+    // step runs.
+    void RunTurn();
 
     std::unique_ptr<MatchManager> m_Mgr;
     std::unique_ptr<MissionManager> m_Mission;

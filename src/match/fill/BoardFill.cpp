@@ -65,6 +65,10 @@ bool BoardFill::MatchsCheckAndChange(const std::vector<Board*>& cells, const Sta
 
 bool BoardFill::FirstFill(const std::vector<Board*>& cells, const Stage& stage) {
     GenerateNewItems(cells, stage);
+    return RemoveRuns(cells, stage);
+}
+
+bool BoardFill::RemoveRuns(const std::vector<Board*>& cells, const Stage& stage) {
     if (!CanRecolour(cells)) {
         Debug::LogError("BoardFill: fewer than two appearing colours; ready-made runs are kept");
         return false;

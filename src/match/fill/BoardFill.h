@@ -12,6 +12,8 @@ class Stage;
 //
 // Call once at stage start, after the panels are placed:
 //   BoardFill::FirstFill(matchMgr.m_ListBoard, stage);
+// or in two parts, the pieces first and the recolouring later:
+//   BoardFill::GenerateNewItems(cells, stage); ... BoardFill::RemoveRuns(cells, stage);
 class BoardFill {
 public:
     // The recolouring stops after this many passes; a stage whose colours cannot avoid
@@ -22,6 +24,8 @@ public:
     // appearing colours. True when a pass found nothing left to recolour; false when runs
     // may remain (the pass bound was reached, or fewer than two colours appear).
     static bool FirstFill(const std::vector<Board*>& cells, const Stage& stage);
+    // The recolouring part of the first fill, with the same answer.
+    static bool RemoveRuns(const std::vector<Board*>& cells, const Stage& stage);
 
     // Places stage.items[j] in stage.colors[j] on every empty cell that may hold a piece.
     static void GenerateNewItems(const std::vector<Board*>& cells, const Stage& stage);

@@ -12,6 +12,7 @@
 #include "match/MatchManager.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IMatchEffects.h"
+#include "match/ports/IPieceCopies.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -195,12 +196,17 @@ void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, c
             if (!cell->IsNowItemDrop() || dynamic_cast<JellyMon*>(cell->m_Item.get())) continue;
             monster->EatCount();
             Silence(cell);
+            if (MatchMgr->m_Copies != nullptr && monster->m_Board != nullptr) {
+                MatchMgr->m_Copies->EatCopy(*cell, *monster->m_Board);
+            }
         }
         return;
     }
     if (bd == nullptr) return;
     for (Board* cell : list_b) {
-        if (cell->IsNowItemDrop() && IsMergedKind(cell->m_Item->m_ItemType)) Silence(cell);
+        if (!cell->IsNowItemDrop() || !IsMergedKind(cell->m_Item->m_ItemType)) continue;
+        Silence(cell);
+        if (MatchMgr->m_Copies != nullptr) MatchMgr->m_Copies->MergeCopy(*cell, *bd);
     }
     if (engine::Behaviour* host = MatchMgr->Host()) {
         host->StartCoroutine(Co_MergeLanded(bd, sound));

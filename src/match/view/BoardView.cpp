@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 #include "board/Board.h"
 #include "board/MatchDefine.h"
 #include "board/items/Item.h"
+#include "board/panels/EmptyPanel.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
 #include "board/view/Border.h"
 #include "board/view/GravityDisplayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/view/BoxCollider2D.h"
 #include "engine/view/MeshRenderer.h"
 #include "engine/view/SpriteRenderer.h"
@@ -36,6 +41,41 @@ constexpr float kBorderPixel = MatchDefine::BoardWidth * 100.0f;
 constexpr float kBorderRound = 9.0f;
 constexpr float kBorderWidth = 12.0f;
 constexpr float kBorderUVScale = 3.0f;
+constexpr int kCopyOrder = 4;
+
+// The piece copies grow for 0.1 s, then from 0.15 s fly to their target while they scale.
+constexpr float kCopyGrow = 0.1f;
+constexpr float kCopyFlyFrom = 0.15f;
+// A merge lands at 0.3 s; the new piece shows 0.1 s later and the copies stay 0.1 s more.
+constexpr BoardView::CopyFlight kMergeFlight{0.15f, 1.0f, 0.05f, 0.2f};
+constexpr BoardView::CopyFlight kEatFlight{0.25f, 0.5f, 0.2f, 0.15f};
+
+const PoolTemplate& CopyTemplate() {
+    static const PoolTemplate copy{
+        BoardView::kCopyName, [](engine::GameObject& object) {
+            engine::GameObject::Create("Sprite", &object)->AddComponent<engine::SpriteRenderer>();
+        }};
+    return copy;
+}
+
+engine::Vector3 PiecePosition(const Board& board) {
+    return board.m_Item ? board.m_Item->m_Position : board.GetBoardPos();
+}
+
+engine::Vector3 NearerCamera(engine::Vector3 p) {
+    return {p.x, p.y, p.z - 1.0f};
+}
+
+// The cell under a point of the game field is a hole whose mask covers the point.
+bool UnderHoleMask(const MatchManager& mgr, engine::Vector3 pos) {
+    const auto x = static_cast<int>(std::lround(pos.x / MatchDefine::BoardWidth));
+    const auto y = static_cast<int>(std::lround(-pos.y / MatchDefine::BoardHeight));
+    const Board* under = mgr.GetBoard(x, y);
+    const EmptyPanel* hole = under != nullptr ? under->GetPanel<EmptyPanel>() : nullptr;
+    if (hole == nullptr) return false;
+    const engine::Vector3 home = under->GetBoardPos();
+    return hole->m_Mask.Covers({pos.x - home.x, pos.y - home.y, pos.z - home.z});
+}
 
 const PoolTemplate& CellTemplate() {
     static const PoolTemplate cell{
@@ -81,6 +121,50 @@ bool IsCover(const Panel& panel) {
 }
 
 }  // namespace
+
+void BoardView::Awake() {
+    m_StageEnd = StageLifetime::OnEnd([] {
+        if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore_Obj(CopyTemplate());
+    });
+}
+
+engine::GameObject* BoardView::TakeCopy(const Board& from) {
+    if (ObjectPool::Instance == nullptr || !from.m_Item) return nullptr;
+    engine::GameObject* copy = ObjectPool::Instance->GetObject(CopyTemplate(), &gameObject());
+    copy->transform().SetLocalPosition(NearerCamera(PiecePosition(from)));
+    copy->transform().SetLocalScale({1, 1, 1});
+    auto* sprite = copy->FindChild("Sprite")->GetComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(ItemSpriteName(from));
+    sprite->SetSortingOrder(kCopyOrder);
+    const float s = FitScale(*sprite, MatchDefine::BoardWidth * kFill) * from.m_Item->m_Scale;
+    sprite->transform().SetLocalScale({s, s, 1});
+    return copy;
+}
+
+void BoardView::MergeCopy(const Board& from, const Board& origin) {
+    FlyCopy(from, NearerCamera(PiecePosition(origin)), kMergeFlight);
+}
+
+void BoardView::EatCopy(const Board& from, const Board& monster) {
+    FlyCopy(from, PiecePosition(monster), kEatFlight);
+}
+
+void BoardView::FlyCopy(const Board& from, engine::Vector3 to, const CopyFlight& flight) {
+    engine::GameObject* copy = TakeCopy(from);
+    if (copy == nullptr) return;
+    engine::Transform& t = copy->transform();
+    engine::Sequence sequence = engine::Sequence::Create();
+    sequence.Insert(0, engine::Tween::Scale(t, 1.5f, kCopyGrow).SetEase(engine::Ease::Linear));
+    sequence.Insert(kCopyFlyFrom,
+                    engine::Tween::LocalMove(t, to, flight.fly).SetEase(engine::Ease::Linear));
+    sequence.Insert(
+        kCopyFlyFrom,
+        engine::Tween::Scale(t, flight.endScale, flight.shrink).SetEase(engine::Ease::Linear));
+    sequence.AppendInterval(flight.after);
+    sequence.SetTarget(t).OnComplete([copy] {
+        if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore(copy);
+    });
+}
 
 void BoardView::Build(MatchManager& mgr) {
     m_Mgr = &mgr;
@@ -207,9 +291,11 @@ void BoardView::Sync(Cell& cell) {
     const Item* item = bd.m_Item.get();
     const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;
     const engine::Vector3 pos = fall ? fall->local : item ? item->m_Position : engine::Vector3{};
-    // Pieces waiting above the board to fall in stay hidden until they reach the top row.
-    const bool shown =
-        item != nullptr && item->IsVisible() && pos.y <= MatchDefine::BoardHeight * 0.5f;
+    // Pieces waiting above the board to fall in stay hidden until they reach the top row, the
+    // first fill's pieces until their colours are settled, and falling pieces while a hole's
+    // mask covers them.
+    const bool shown = item != nullptr && item->IsVisible() && !m_Mgr->IsFilling() &&
+                       pos.y <= MatchDefine::BoardHeight * 0.5f && !UnderHoleMask(*m_Mgr, pos);
     cell.item->SetEnabled(shown);
     if (!shown) return;
     cell.item->SetSprite(ItemSpriteName(bd));

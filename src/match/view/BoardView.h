@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "board/StageLifetime.h"
+#include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
+#include "match/ports/IPieceCopies.h"
 
 namespace engine {
 class GameObject;
@@ -18,8 +21,9 @@ class MatchManager;
 
 // The board as scene objects: one pooled object per cell under the game field, drawing the
 // cell's floor, its top panel and its piece, and taking the cell's touches. It follows the
-// board model every frame.
-class BoardView : public engine::Behaviour {
+// board model every frame. It also flies the pooled piece copies of merges and eating; they
+// go back to the pool when their flight ends or the stage does.
+class BoardView : public engine::Behaviour, public IPieceCopies {
 public:
     static constexpr float kFill = 0.94f;  // share of a cell a piece covers
 
@@ -35,7 +39,21 @@ public:
     static std::string FloorSpriteName(const Board& board);
     static std::string PanelSpriteName(const Board& board);
 
+    void MergeCopy(const Board& from, const Board& origin) override;
+    void EatCopy(const Board& from, const Board& monster) override;
+    // The pool name of the piece copies.
+    static constexpr const char* kCopyName = "PieceCopy";
+    // A copy's flight after it has grown: seconds to its target, the scale it ends at and
+    // the seconds it takes to get there, and the seconds it stays before going back.
+    struct CopyFlight {
+        float fly;
+        float endScale;
+        float shrink;
+        float after;
+    };
+
 protected:
+    void Awake() override;
     void LateUpdate() override;
 
 private:
@@ -52,9 +70,13 @@ private:
     void MakeBorder();
     // Scale that fits the sprite into `units` world units.
     float FitScale(const engine::SpriteRenderer& sprite, float units);
+    // A copy of the cell's piece, one unit nearer the camera; none without a pool or a piece.
+    engine::GameObject* TakeCopy(const Board& from);
+    void FlyCopy(const Board& from, engine::Vector3 to, const CopyFlight& flight);
 
     MatchManager* m_Mgr = nullptr;
     std::vector<Cell> m_Cells;
     Border* m_Border = nullptr;
     std::map<std::string, float> m_SpriteWidth;
+    StageLifetime::Subscription m_StageEnd;
 };

@@ -59,7 +59,8 @@ void CreateBackground(engine::GameObject& parent) {
 
 engine::GameObject* CreateAbilityObject() {
     engine::GameObject* object = engine::GameObject::Create("AbilityManager");
-    object->AddComponent<EffectManager>();
+    auto* effects = object->AddComponent<EffectManager>();
+    effects->m_MatchEffectsPort = engine::Port<IMatchEffects>::Register(*effects);
     auto* abilities = object->AddComponent<AbilityManager>();
     abilities->SetHost(&SceneHost());
     abilities->m_RunnerPort = engine::Port<IAbilityRunner>::Register(*abilities);

@@ -225,8 +225,6 @@ public:
     // The screens around the stage and the idle board's help; none leaves them out.
     IStageFlow* m_Flow = nullptr;
     IBoardGuide* m_Guide = nullptr;
-    // The board effects the runner plays; none leaves them unseen.
-    IMatchEffects* m_Effects = nullptr;
     // The flying piece copies of merges and of the jelly monster's eating; none leaves them
     // unseen.
     IPieceCopies* m_Copies = nullptr;

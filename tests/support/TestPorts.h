@@ -7,6 +7,7 @@
 #include "board/ports/IMissionSink.h"
 #include "board/spawn/IFoodSpawner.h"
 #include "engine/base/Port.h"
+#include "match/ports/IMatchEffects.h"
 #include "match/ports/IStageHud.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/ports/EndPopupPort.h"
@@ -140,8 +141,15 @@ struct IdleAbilityRunner : IAbilityRunner {
 // The layers above a match engine, left out on purpose: no HUD, no goal keeper, no
 // abilities, no popups, no platform services. Registered while it is made, so registrations
 // made after it (a real runner, a recording fake) win.
+struct IdleMatchEffects : IMatchEffects {
+    void BombEffect(const Board&) override {}
+    void BigBrustEffect(const Board&) override {}
+    void ItemChangeEffect(const Board&) override {}
+};
+
 struct IdleMatchNeighbours {
     IdleMatchNeighbours() {
+        RegisterForTest<IMatchEffects>(effects);
         RegisterForTest<IStageHud>(hud);
         RegisterForTest<IMissionSink>(sink);
         RegisterForTest<IFoodSpawner>(food);
@@ -158,6 +166,7 @@ struct IdleMatchNeighbours {
     IdleAbilityRunner abilities;
     IdlePopups popups;
     IdlePlatform platform;
+    IdleMatchEffects effects;
 };
 
 }  // namespace test_support

@@ -291,6 +291,18 @@ void EffectManager::OrvaneTreeEffect(engine::Vector3 p) {
 void EffectManager::BigShotEffect(engine::Vector3 p) {
     Play(PF_BigShotEffect, p);
 }
+void EffectManager::BombEffect(const Board& at) {
+    BombEffect(at.GetBoardPos(), ColorType::None);
+}
+
+void EffectManager::BigBrustEffect(const Board& at) {
+    BigBrustEffect(at.GetBoardPos());
+}
+
+void EffectManager::ItemChangeEffect(const Board& at) {
+    ItemChangeEffect(at.GetBoardPos());
+}
+
 void EffectManager::ItemChangeEffect(engine::Vector3 p) {
     Play(PF_ItemChangeEffect, p);
 }

@@ -5,8 +5,10 @@
 #include "abilities/effects/Color32.h"
 #include "data/enums/ColorType.h"
 #include "engine/base/Math.h"
+#include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
 #include "engine/pool/PoolTemplate.h"
+#include "match/ports/IMatchEffects.h"
 
 class Board;
 class LightningEffect;
@@ -24,8 +26,14 @@ class SpriteRenderer;
 // The match scene's entry point for board visuals: each play takes a pooled copy of its
 // template under the game field, places and starts it; the copy gives itself back when done,
 // and nothing keeps a list of live effects.
-class EffectManager : public engine::Behaviour {
+class EffectManager : public engine::Behaviour, public IMatchEffects {
 public:
+    engine::PortRegistration m_MatchEffectsPort;
+
+    void BombEffect(const Board& at) override;
+    void BigBrustEffect(const Board& at) override;
+    void ItemChangeEffect(const Board& at) override;
+
     static inline EffectManager* Instance = nullptr;
 
     // Particle effects are drawn this far nearer the camera than the position given.

@@ -12,6 +12,7 @@
 #include "data/Debug.h"
 #include "data/GameData.h"
 #include "data/stage/Stage.h"
+#include "engine/base/Port.h"
 #include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
 #include "match/MatchManager.h"
@@ -316,11 +317,10 @@ void MissionManager::MissionFailAnimation(const std::function<void()>& complete)
 engine::Routine MissionManager::Co_MissionFailAnimation(Board* bomb,
                                                         std::function<void()> complete) {
     const StageLifetime::Generation stage = StageLifetime::Current();
-    MatchManager* runner = Matchmgr != nullptr ? Matchmgr : MatchManager::Instance;
-    if (runner->m_Effects != nullptr) runner->m_Effects->BombEffect(*bomb);
+    if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->BombEffect(*bomb);
     co_await engine::WaitForSeconds{kFailBombDelay};
     if (!StageLifetime::IsCurrent(stage)) co_return;
-    if (runner->m_Effects != nullptr) runner->m_Effects->BigBrustEffect(*bomb);
+    if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->BigBrustEffect(*bomb);
     SoundManager::Instance().PlayEffect("timebomb_explode", false, 1.0f);
     co_await engine::WaitForSeconds{kFailBombAfter};
     if (!StageLifetime::IsCurrent(stage)) co_return;

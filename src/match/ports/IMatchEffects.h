@@ -3,8 +3,7 @@
 class Board;
 
 // The board effects the match engine plays itself. The effect manager lives in a higher
-// subsystem and is handed to the runner; without it the effects are not shown, while the
-// sounds and timings they go with stay.
+// subsystem and implements it.
 class IMatchEffects {
 public:
     virtual ~IMatchEffects() = default;

@@ -7,6 +7,7 @@
 #include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
+#include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "match/MatchManager.h"
@@ -217,7 +218,7 @@ void MatchingStep::specialEffect(Board* bd, const std::vector<Board*>& list_b, c
 
 void MatchingStep::MergeLanded(const Board& origin, const char* sound) const {
     if (sound != nullptr) SoundManager::Instance().PlayEffect(sound, false, 1.0f);
-    if (MatchMgr->m_Effects != nullptr) MatchMgr->m_Effects->ItemChangeEffect(origin);
+    if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->ItemChangeEffect(origin);
 }
 
 engine::Routine MatchingStep::Co_MergeLanded(Board* origin, const char* sound) {

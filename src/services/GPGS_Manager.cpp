@@ -84,7 +84,6 @@ void GPGS_Manager::LoginGPGS() {
 }
 
 void GPGS_Manager::SignIn() {
-    ++signInCount;
     OnSignIn(true);
 }
 

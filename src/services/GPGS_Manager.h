@@ -22,7 +22,6 @@ public:
 
     bool isInit = false;
     bool isSignedIn = false;
-    int signInCount = 0;
 
 private:
     void SignIn();

@@ -62,15 +62,17 @@ TEST_F(GamesServiceTest, AchievementProgressShowsTheBannerOutsidePvpOnly) {
 }
 
 TEST_F(GamesServiceTest, SignInStartsTheServiceOnceAndMarksThePlayer) {
+    test_support::LogCapture log;
+    const auto signIns = [&log] { return log.Count(engine::LogLevel::Info, "[GPGS] sign-in"); };
     GPGS_Manager& service = GPGS_Manager::Instance();
     service.LoginGPGS();
     service.LoginGPGS();
     EXPECT_TRUE(service.isInit);
     EXPECT_TRUE(service.isSignedIn);
-    EXPECT_EQ(service.signInCount, 1);
+    EXPECT_EQ(signIns(), 1);
     service.isSignedIn = false;  // signed out by the service
     service.LoginGPGS();
-    EXPECT_EQ(service.signInCount, 2);
+    EXPECT_EQ(signIns(), 2);
 }
 
 }  // namespace

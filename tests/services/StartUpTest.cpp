@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LogCapture.h"
 #include "ServicesTestSupport.h"
 #include "TestPorts.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -76,10 +77,11 @@ TEST_P(StartUpTest, TheRootsCallsReachTheServices) {
         SecurityPlayerPrefs::SetBool("GamePalyFirst", false);
         SecurityPlayerPrefs::SetBool("Login", true);
     }
+    test_support::LogCapture log;
     GameManager& root = BootAndHandOver();
     const bool korean = std::string(c.language) == "ko";
 
-    EXPECT_EQ(GPGS_Manager::Instance().signInCount, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "[GPGS] sign-in succeeded"), 1);
     EXPECT_TRUE(root.m_GameData.LoginChk);
     EXPECT_TRUE(SecurityPlayerPrefs::GetBool("Login", false));
     ASSERT_NE(AdManager::Instance, nullptr);

@@ -21,6 +21,8 @@ public:
     virtual int ComboCount() const = 0;
     // A cell finished a burst: the board goes back to the Matching step.
     virtual void CellBurstDone() {}
+    // A piece's burst effect over its cell, in its colour, at `scale` times its size.
+    virtual void BrustEffect(const Board& /*at*/, ColorType /*color*/, float /*scale*/) {}
     // Adds the points of one cell's burst to the stage score.
     virtual void ScoreTextShow(int /*score*/, Board* /*board*/, ColorType /*color*/) {}
     // Touches count only while the stage is played and waits for a move.

@@ -32,6 +32,7 @@
 #include "match/fill/DropPaths.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IBoardGuide.h"
+#include "match/ports/IMatchEffects.h"
 #include "match/ports/IStageFlow.h"
 #include "match/ports/IStageHud.h"
 #include "match/steps/BearJumpStep.h"
@@ -251,6 +252,10 @@ bool MatchManager::TouchOpen() const {
 
 void MatchManager::CellBurstDone() {
     if (m_StepType != StepType::Matching) SetStep(StepType::Matching);
+}
+
+void MatchManager::BrustEffect(const Board& at, ColorType color, float scale) {
+    if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->BrustEffect(at, color, scale);
 }
 
 void MatchManager::ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) {

@@ -173,6 +173,7 @@ public:
     int ComboCount() const override { return ComboCnt; }
     void CellBurstDone() override;
     void ScoreTextShow(int score, Board* board, ColorType color) override;
+    void BrustEffect(const Board& at, ColorType color, float scale) override;
     bool TouchOpen() const override;
     bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
     int TouchMode() const override { return static_cast<int>(m_TouchState); }

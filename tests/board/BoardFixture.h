@@ -42,6 +42,9 @@ public:
     void ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) override {
         shownScores.push_back(score);
     }
+    void BrustEffect(const Board& /*at*/, ColorType /*color*/, float scale) override {
+        effectScales.push_back(scale);
+    }
 
     // Rows from the top; missing rows and columns stay empty.
     void Fill(const std::vector<std::string>& rows) {
@@ -59,6 +62,8 @@ public:
     bool bonusTime = false;
     // Every number the cells showed, in order.
     std::vector<int> shownScores;
+    // The size of every burst effect the pieces showed, in order.
+    std::vector<float> effectScales;
     ItemManager items;
     PanelManager panels;
     Stage stage;

@@ -145,14 +145,20 @@ TEST_F(ItemTest, BurstCompletesOnceAndShowsTheColourBurstHit) {
     item->Brust([&] { ++completed; });
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(item->isRainbowBurst());
-    EXPECT_FLOAT_EQ(item->LastBrustEffectScale(), 2.0f);
+    EXPECT_EQ(effectScales, std::vector<float>{2.0f});
 
     item->setRainbowBurst(true);
     item->m_BrustEffect = false;
     item->Brust([&] { ++completed; });
     EXPECT_EQ(completed, 2);
     EXPECT_TRUE(item->isRainbowBurst());
-    EXPECT_FLOAT_EQ(item->LastBrustEffectScale(), 0.0f);
+    EXPECT_EQ(effectScales, std::vector<float>{2.0f});
+
+    item->m_BrustEffect = true;
+    item->Brust([&] { ++completed; });
+    EXPECT_EQ(effectScales, (std::vector<float>{2.0f, 2.0f}));
+    item->Brust([&] { ++completed; });
+    EXPECT_EQ(effectScales, (std::vector<float>{2.0f, 2.0f, 1.0f}));
 }
 
 TEST_F(ItemTest, CombineBurstRecordsThePartner) {

@@ -142,6 +142,7 @@ struct IdleAbilityRunner : IAbilityRunner {
 // abilities, no popups, no platform services. Registered while it is made, so registrations
 // made after it (a real runner, a recording fake) win.
 struct IdleMatchEffects : IMatchEffects {
+    void BrustEffect(const Board&, ColorType, float) override {}
     void BombEffect(const Board&) override {}
     void BigBrustEffect(const Board&) override {}
     void ItemChangeEffect(const Board&) override {}

@@ -291,6 +291,10 @@ void EffectManager::OrvaneTreeEffect(engine::Vector3 p) {
 void EffectManager::BigShotEffect(engine::Vector3 p) {
     Play(PF_BigShotEffect, p);
 }
+void EffectManager::BrustEffect(const Board& at, ColorType color, float scale) {
+    BrustEffect(at.GetBoardPos(), color, scale);
+}
+
 void EffectManager::BombEffect(const Board& at) {
     BombEffect(at.GetBoardPos(), ColorType::None);
 }

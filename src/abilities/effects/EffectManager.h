@@ -30,6 +30,7 @@ class EffectManager : public engine::Behaviour, public IMatchEffects {
 public:
     engine::PortRegistration m_MatchEffectsPort;
 
+    void BrustEffect(const Board& at, ColorType color, float scale) override;
     void BombEffect(const Board& at) override;
     void BigBrustEffect(const Board& at) override;
     void ItemChangeEffect(const Board& at) override;

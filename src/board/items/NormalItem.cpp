@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "board/Board.h"
+#include "board/IMatchContext.h"
 #include "shell/SoundManager.h"
 
 int NormalItem::GetDestoryScore(bool combo) {
@@ -12,13 +14,12 @@ int NormalItem::GetDestoryScore(bool combo) {
 
 void NormalItem::Brust(ItemAction Complete) {
     Item::Brust(nullptr);
-    m_LastEffectScale = 0.0f;
     if (m_BrustEffect) {
         if (m_isRainbowBurst) {
             m_isRainbowBurst = false;
             RainbowBurstEffect();
         } else {
-            m_LastEffectScale = 1.0f;
+            ShowBrustEffect(1.0f);
         }
     }
     if (m_BrustSound) {
@@ -33,5 +34,11 @@ void NormalItem::CombineBrust(ItemType combinetype, ItemAction Complete) {
 }
 
 void NormalItem::RainbowBurstEffect() {
-    m_LastEffectScale = 2.0f;
+    ShowBrustEffect(2.0f);
+}
+
+void NormalItem::ShowBrustEffect(float scale) const {
+    if (m_Board != nullptr && m_Board->MatchMgr != nullptr) {
+        m_Board->MatchMgr->BrustEffect(*m_Board, m_Color, scale);
+    }
 }

@@ -14,10 +14,8 @@ public:
     void setRainbowBurst(bool value) override { m_isRainbowBurst = value; }
     void RainbowBurstEffect() override;
 
-    // Size of the burst effect the last burst showed: 0 none, 1 normal, 2 colour-burst hit.
-    float LastBrustEffectScale() const { return m_LastEffectScale; }
-
 private:
+    void ShowBrustEffect(float scale) const;
+
     bool m_isRainbowBurst = false;
-    float m_LastEffectScale = 0.0f;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/ColorType.h"
+
 class Board;
 
 // The board effects the match engine plays itself. The effect manager lives in a higher
@@ -8,6 +10,8 @@ class IMatchEffects {
 public:
     virtual ~IMatchEffects() = default;
 
+    // A piece's burst over a cell, in its colour, at `scale` times its size.
+    virtual void BrustEffect(const Board& at, ColorType color, float scale) = 0;
     // The bomb flash over a cell (colourless), and the big burst that follows it.
     virtual void BombEffect(const Board& at) = 0;
     virtual void BigBrustEffect(const Board& at) = 0;

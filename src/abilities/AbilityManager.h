@@ -88,6 +88,12 @@ public:
     engine::Routine BigShot_Dir(Board* board, SQR_DIR dir, bool jam);
     engine::Routine Co_Shake(float power);
 
+    // The HUD's boosters on the tapped cell, as routines the HUD starts on its own object.
+    // Hammer and CrossBomb never call `complete`.
+    engine::Routine Hammer(Board* board, Action complete);
+    engine::Routine CrossBomb(Board* board, Action complete);
+    engine::Routine ColorThunder(Board* board, Action complete);
+
     // Target choice of a butterfly; none when nothing on the board serves. Reserved and
     // bursting cells are never chosen.
     Board* GetFlyTargetBoard(bool isJam);
@@ -126,6 +132,8 @@ private:
     void Line(Board* board, ColorType color, bool horizontal);
     void Cross(Board* board, ColorType color);
     void PlaySound(const char* clip) const;
+    // The booster effect, sound and shake, and the cell's burst.
+    void BoosterStrike(Board& board, float shake);
     void SetSpecialEffect(bool hold);
     static void Reserve(Board* bd, bool reserved);
     // The cell of a swapped piece (Item::Swap_A pressed, Item::Swap_B swiped onto); none

@@ -26,6 +26,7 @@
 #include "services/CheatPanel.h"
 #include "services/ServicesShell.h"
 #include "shell/ShellScenes.h"
+#include "stage_ui/HudArt.h"
 #include "stage_ui/StageUiShell.h"
 #include "worldmap/WorldMapShell.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     BoardArt::Register(graphics->sprites().placeholderArt());
+    HudArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);
 

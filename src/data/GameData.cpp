@@ -261,6 +261,15 @@ void GameData::SaveData_PlayerPrefs(bool /*isGoogleLoad*/) {
     SecurityPlayerPrefs::Save();
 }
 
+void GameData::SaveMyItem(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= MyItemCnt.size()) {
+        Debug::LogError("SaveMyItem: no booster " + std::to_string(index));
+        return;
+    }
+    SecurityPlayerPrefs::SetInt(BoosterKey(index), MyItemCnt[static_cast<std::size_t>(index)]);
+    SecurityPlayerPrefs::Save();
+}
+
 void GameData::LoadBestStartDigits() {
     std::vector<int> stars = StarsOfDigits(BestStartData);
     for (std::size_t i = 0; i < stars.size(); ++i) {

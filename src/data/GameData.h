@@ -84,6 +84,8 @@ public:
     void LoadData_PlayerPrefs(bool isGoogleSave);
     // Rewrites the stage records from the best-star digits, writes every keyed field, saves.
     void SaveData_PlayerPrefs(bool isGoogleLoad);
+    // Writes booster `index`'s count to the store and saves it at once.
+    void SaveMyItem(int index) const;
 
     SSD SSD_GetData(int stage) const;
     std::optional<SSD> SSD_Load(int stage) const;

@@ -28,6 +28,7 @@
 #include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
+#include "match/CrazyLevel.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
 #include "match/mission/MissionManager.h"
@@ -158,9 +159,9 @@ void MatchManager::StartGame(const Stage& stage) {
         hud->ScoreUpdate(0);
     }
     if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
+    CrazyLevel::Setting(*this);
     if (m_Flow != nullptr) {
         m_Flow->ShowMissionPopup(*m_CSD);
-        m_Flow->CrazyLevelSetting();
     }
     ItemSetting(*m_CSD);
     m_Step = m_DicStep[StepType::Wait].get();
@@ -250,6 +251,10 @@ bool MatchManager::TouchOpen() const {
     return m_MatchState == MatchState::Playing && m_StepType == StepType::Wait && !m_SwitchAnim;
 }
 
+void MatchManager::CashItemUse(Board& board) {
+    if (IStageHud* hud = engine::Port<IStageHud>::Get()) hud->CashItemUse(board);
+}
+
 void MatchManager::CellBurstDone() {
     if (m_StepType != StepType::Matching) SetStep(StepType::Matching);
 }
@@ -258,10 +263,13 @@ void MatchManager::BrustEffect(const Board& at, ColorType color, float scale) {
     if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->BrustEffect(at, color, scale);
 }
 
-void MatchManager::ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) {
+void MatchManager::ScoreTextShow(int score, Board* board, ColorType color) {
     if (score <= 0) return;
     GameScore += score;
-    if (IStageHud* hud = engine::Port<IStageHud>::Get()) hud->ScoreUpdate(GameScore);
+    IStageHud* hud = engine::Port<IStageHud>::Get();
+    if (hud == nullptr) return;
+    hud->ScoreUpdate(GameScore);
+    if (board != nullptr) hud->ScoreText(score, {board->X, board->Y}, color);
 }
 
 bool MatchManager::IsBoardStill() const {

@@ -178,6 +178,8 @@ public:
     bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
     int TouchMode() const override { return static_cast<int>(m_TouchState); }
     void RequestSwitching(Item* A, Item* B) override { Switching(A, B); }
+    // The HUD's selected booster takes the tapped cell.
+    void CashItemUse(Board& board) override;
 
     // Runs the swap animation and the cells' timed work; none in logic-only use.
     void SetHost(engine::Behaviour* host);

@@ -60,15 +60,20 @@ void GoalItem::Build(int depth) {
 void GoalItem::SetInfo(const MissionInfo& info, int index) {
     m_Info = info;
     m_Index = index;
-    if (Icon != nullptr) Icon->SetSprite(GetMissionSpriteName(static_cast<int>(info.kind)));
-    SetLabel(info.count);
+    SetSprite(static_cast<int>(info.kind));
+    SetLabel(info.count, false);
+    transform().SetLocalPosition(m_LocalPos);
 }
 
-void GoalItem::SetLabel(int count) {
-    m_Info.count = count;
-    const bool done = count <= 0;
+void GoalItem::SetSprite(int kind) {
+    if (Icon != nullptr) Icon->SetSprite(GetMissionSpriteName(kind));
+}
+
+void GoalItem::SetLabel(int num, bool per) {
+    m_Info.count = num;
+    const bool done = num <= 0 && !per;
     if (CountLabel != nullptr) {
-        CountLabel->SetText(std::to_string(count));
+        CountLabel->SetText(std::to_string(num) + (per ? "%" : ""));
         CountLabel->gameObject().SetActive(!done);
     }
     if (Check != nullptr) Check->gameObject().SetActive(done);

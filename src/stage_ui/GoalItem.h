@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/stage/MissionInfo.h"
+#include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -23,10 +24,14 @@ public:
 
     // Builds the icon, count and check mark under this object.
     void Build(int depth);
+    // Shows the goal and its count and takes the slot's own place.
     void SetInfo(const MissionInfo& info, int index);
-    // Shows the count, or the check mark at 0 or below.
-    void SetLabel(int count);
+    void SetSprite(int kind);
+    // Shows the count (as a percentage with `per`), or the check mark at 0 or below.
+    void SetLabel(int num, bool per = false);
 
+    // Where the slot stands when it shows a goal, unless the screen lays the goals out.
+    engine::Vector3 m_LocalPos{};
     MissionInfo m_Info;
     int m_Index = 0;
     engine::UISprite* Icon = nullptr;

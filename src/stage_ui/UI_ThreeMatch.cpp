@@ -4,11 +4,16 @@
 #include <utility>
 
 #include "board/Board.h"
+#include "data/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/view/Camera.h"
@@ -17,6 +22,9 @@
 #include "match/view/BoardView.h"
 #include "shell/SoundManager.h"
 #include "stage_ui/GoalItem.h"
+#include "stage_ui/PoolReturn.h"
+#include "stage_ui/UIBlock.h"
+#include "stage_ui/UiCamera.h"
 
 UI_ThreeMatch* UI_ThreeMatch::Instance = nullptr;
 bool UI_ThreeMatch::isFixScale = false;
@@ -28,11 +36,25 @@ constexpr float GoalRowScale = 2.0f;
 constexpr float ScoreRowScale = 2.5f;
 constexpr engine::Vector3 GoalRowAt{0, 550, 0};
 constexpr engine::Vector3 ScoreRowAt{0, 452, 0};
+// Floating scores: they rise a little, fade and go back to their pool, all on one timeline.
+constexpr float ScoreTextRise = 48.0f;
+constexpr float ScoreTextSeconds = 2.5f;
+const PoolTemplate ScoreTextPool{
+    "PF_ScoreText", [](engine::GameObject& object) {
+        engine::UITools::AddLabel(object, "Label", "", 34, 25)->SetBold(true);
+    }};
+// Where the goal slots stand when a stage has five goals or more: that many are not laid
+// out again.
+constexpr float GoalSlotX[UI_ThreeMatch::GoalSlots] = {-80, -40, 0, 40, 80};
+// Where the first two star marks rest until a stage places them: a third of the gauge apart.
+constexpr float MarkRestX[2] = {-100 + 203.0f / 3, -100 + 2 * 203.0f / 3};
 // Board cells as the HUD sees them: the board drawn centred on the screen, 75 pixels a cell.
 constexpr float CellPixels = 75.0f;
 // Goal flights bow out towards the right edge.
 constexpr float FlightBowX = 576.0f;
 constexpr float WarningSeconds = 1.5f;
+// The masks over the board's empty rows take the colour behind the board.
+constexpr engine::Color MaskColor = engine::Color::FromBytes(60, 40, 90);
 // Dark text reads on the light top bar.
 constexpr engine::Color TextColor = engine::Color::FromBytes(24, 64, 72);
 
@@ -62,7 +84,10 @@ void UI_ThreeMatch::Awake() {
         if (SoundManager* sound = SoundManager::Find())
             sound->PlayEffect("5move_reminder", false, 1.0f);
     });
-    m_StageEnd = StageLifetime::OnEnd([this] { CancelMissionItemAnims(); });
+    m_StageEnd = StageLifetime::OnEnd([this] {
+        CancelMissionItemAnims();
+        CancelCashItemUses();
+    });
     Build();
 }
 
@@ -71,6 +96,15 @@ void UI_ThreeMatch::Build() {
     engine::GameObject& self = gameObject();
     ThreeMatch_Obj = UITools::AddChild(self, "ThreeMatch_Obj");
     engine::GameObject& top = *ThreeMatch_Obj;
+
+    // First, so the HUD's own widgets draw over the masks.
+    engine::GameObject* mask = UITools::AddChild(top, "UIBlock");
+    auto* block = mask->AddComponent<UIBlock>();
+    for (engine::UISprite** sprite : {&block->Top_spr, &block->Bottom_spr}) {
+        *sprite = UITools::AddSprite(*mask, sprite == &block->Top_spr ? "Top_spr" : "Bottom_spr",
+                                     "ui_mask", {720, 1280}, -2);
+        (*sprite)->SetColor(MaskColor);
+    }
 
     UITools::AddSprite(top, "Top_Bg", "ui_top_bg", {720, 210}, 0)
         ->transform()
@@ -99,6 +133,8 @@ void UI_ThreeMatch::Build() {
         engine::GameObject* slot = UITools::AddChild(*goals, "Goal" + std::to_string(i));
         auto* goal = slot->AddComponent<GoalItem>();
         goal->Build(6);
+        goal->m_LocalPos = {GoalSlotX[i], 0, 0};
+        slot->transform().SetLocalPosition(goal->m_LocalPos);
         slot->SetActive(false);
         m_ListGoalItem.push_back(goal);
     }
@@ -124,6 +160,8 @@ void UI_ThreeMatch::Build() {
         Stars[i]->SetActive(false);
     }
     // The third mark ends the gauge; the other two are placed by the stage's star scores.
+    Score_trm[0]->transform().SetLocalPosition({MarkRestX[0], 0, 0});
+    Score_trm[1]->transform().SetLocalPosition({MarkRestX[1], 0, 0});
     Score_trm[2]->transform().SetLocalPosition({GaugeHalf, 0, 0});
 
     MoveWarningObj =
@@ -131,10 +169,19 @@ void UI_ThreeMatch::Build() {
     MoveWarningObj->transform().SetLocalPosition({0, 380, 0});
     MoveWarningObj->SetActive(false);
 
+    BuildBoosterBar(self);
+    engine::UIButton::SetHandlerInChildren(self,
+                                           [this](const std::string& name) { ButtonClick(name); });
+
+    m_ScoreLayer = UITools::AddChild(self, "ScoreTexts");
     m_FlightLayer = UITools::AddChild(self, "GoalFlights");
     for (engine::UILabel* label : self.GetComponentsInChildren<engine::UILabel>(true)) {
         label->SetColor(TextColor);
     }
+}
+
+void UI_ThreeMatch::Start() {
+    if (ObjectPool::Instance != nullptr) ObjectPool::Instance->CreatePool(&ScoreTextPool, 20);
 }
 
 void UI_ThreeMatch::StartUI() {
@@ -161,6 +208,14 @@ void UI_ThreeMatch::UI_Init(int stageIndex) {
         Stage->SetText("LEVEL " + std::to_string(stageIndex));
     }
     MoveWarningObj->SetActive(false);
+    for (std::size_t i = 0; i < CashItemCount; ++i) CashItemUpdate(static_cast<int>(i));
+    CashUseCnt = {};
+    // A booster still selected from the last stage is put down without its shop or step test.
+    SelectCashItem = CashItem::None;
+    RaiseWidgets(m_RaisedButton, false);
+    m_RaisedButton = nullptr;
+    UI_Block->SetActive(false);
+    CashItemInit();
 }
 
 engine::Routine UI_ThreeMatch::Co_Pulse(engine::GameObject* target, float peak, float up,
@@ -232,7 +287,18 @@ void UI_ThreeMatch::ScoreUIInit(std::int64_t star1, std::int64_t star2, std::int
     ScoreGauge->SetFillAmount(0);
     ScoreLabel->SetText("0");
     m_ScoreStar3 = star3;
-    if (star3 == 0) return;
+    if (star3 <= 0) {
+        // No third star score to measure against: the marks rest at their thirds of the
+        // gauge rather than where the last stage put them, and the gauge stays empty.
+        Start1_Score_Percent = 0;
+        Start2_Score_Percent = 0;
+        Start3_Gauge_Percent = 0;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const float y = Score_trm[i]->transform().localPosition().y;
+            Score_trm[i]->transform().SetLocalPosition({MarkRestX[i], y, 0});
+        }
+        return;
+    }
     const float x3 = Score_trm[2]->transform().localPosition().x;
     const float length = (x3 - 3) + GaugeHalf;
     Start1_Score_Percent = static_cast<float>(star1) / static_cast<float>(star3);
@@ -258,6 +324,49 @@ void UI_ThreeMatch::ScoreUpdate(int score) {
     ScoreGauge->SetFillAmount(r * Start3_Gauge_Percent);
 }
 
+std::pair<engine::Color, engine::Color> UI_ThreeMatch::ScoreTextColors(ColorType type) {
+    using C = engine::Color;
+    switch (type) {
+        case ColorType::RED:
+            return {C::FromBytes(255, 40, 40), C::FromBytes(125, 20, 20)};
+        case ColorType::YELLOW:
+            return {C::FromBytes(255, 255, 0), C::FromBytes(125, 125, 0)};
+        case ColorType::GREEN:
+            return {C::FromBytes(16, 228, 16), C::FromBytes(8, 114, 8)};
+        case ColorType::BLUE:
+            return {C::FromBytes(0, 160, 255), C::FromBytes(0, 80, 125)};
+        case ColorType::PURPLE:
+            return {C::FromBytes(255, 0, 255), C::FromBytes(125, 0, 125)};
+        case ColorType::ORANGE:
+            return {C::FromBytes(255, 125, 0), C::FromBytes(125, 60, 0)};
+        default:
+            return {C::FromBytes(255, 255, 255), C::FromBytes(56, 58, 58)};
+    }
+}
+
+void UI_ThreeMatch::ScoreText(int Score, GoalFlightSource cell, ColorType type) {
+    if (ObjectPool::Instance == nullptr || !isActiveAndEnabled()) return;
+    engine::GameObject* text = ObjectPool::Instance->GetObject(ScoreTextPool, m_ScoreLayer);
+    auto* label = text->FindChild("Label")->GetComponent<engine::UILabel>();
+    const auto [ink, outline] = ScoreTextColors(type);
+    label->SetText(std::to_string(Score));
+    label->SetColor(ink);
+    label->SetEffect(engine::TextEffect::Outline, outline);
+    const engine::Vector2 at = CellToHud(cell);
+    engine::Transform& t = text->transform();
+    t.SetLocalPosition({at.x, at.y, 0});
+    t.SetLocalScale({0, 0, 1});
+    engine::Sequence sequence = engine::Sequence::Create();
+    sequence.Insert(0, engine::Tween::Scale(t, 1.2f, 0.5f).SetEase(engine::Ease::OutCubic));
+    sequence.Insert(0.5f, engine::Tween::Scale(t, 1.0f, 0.3f).SetEase(engine::Ease::Linear));
+    sequence.Insert(
+        0.2f,
+        engine::Tween::LocalMoveY(t, at.y + ScoreTextRise, 0.3f).SetEase(engine::Ease::OutQuint));
+    sequence.Insert(0.7f, engine::Tween::Fade(*label, 0, 0.3f));
+    sequence.AppendInterval(ScoreTextSeconds - 1.0f);
+    sequence.SetTarget(t).OnComplete([text] { PoolReturn(*text); });
+}
+
 engine::Vector2 UI_ThreeMatch::GoalSlotPosition(int index) const {
     const engine::Vector3 local =
         m_ListGoalItem[static_cast<std::size_t>(index)]->transform().localPosition();
@@ -271,9 +380,13 @@ void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
         m_ListGoalItem[i]->gameObject().SetActive(true);
         m_ListGoalItem[i]->SetInfo(listInfo[i], static_cast<int>(i));
     }
+    if (listInfo.size() > count) {
+        Debug::LogError("MissionInit: " + std::to_string(listInfo.size()) + " goals for " +
+                        std::to_string(count) + " slots");
+    }
     static const std::vector<std::vector<float>> layouts = {
         {0}, {-30, 30}, {-60, 0, 60}, {-75, -25, 25, 75}};
-    if (count == 0) return;
+    if (count == 0 || count > layouts.size()) return;
     const std::vector<float>& xs = layouts[count - 1];
     for (std::size_t i = 0; i < count; ++i) {
         m_ListGoalItem[i]->transform().SetLocalPosition({xs[i], 0, 0});
@@ -309,12 +422,7 @@ engine::Vector2 UI_ThreeMatch::CellToHud(GoalFlightSource cell) const {
 }
 
 engine::Camera* UI_ThreeMatch::UiCamera() const {
-    for (const engine::Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        if (t->gameObject().GetComponent<engine::UIRoot>() != nullptr) {
-            return engine::UITools::CameraOf(t->gameObject());
-        }
-    }
-    return nullptr;
+    return UiCameraOver(transform());
 }
 
 engine::GameObject* UI_ThreeMatch::NewFlightSprite(const std::string& sprite, engine::Vector2 at,

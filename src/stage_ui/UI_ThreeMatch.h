@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/StageLifetime.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "match/ports/IStageHud.h"
 #include "shell/UI_Base.h"
+#include "stage_ui/CashItem.h"
 
 namespace engine {
 class Camera;
@@ -22,11 +24,14 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 
+class Board;
+class GameData;
 class GoalItem;
 
-// The in-stage HUD over the top of the 720 x 1280 screen: stage title, moves left, the
-// goals with their counts, the score with its gauge and three stars. Its widgets are built
-// under its own object, which must sit under a UI root.
+// The in-stage HUD of the 720 x 1280 screen: over the top the stage title, moves left, the
+// goals with their counts, the score with its gauge and three stars; below the board the
+// three booster buttons and the pause button. Its widgets are built under its own object,
+// which must sit under a UI root.
 class UI_ThreeMatch : public UI_Base, public IStageHud {
 public:
     // The HUD of the loaded scene; none before its object exists.
@@ -36,7 +41,9 @@ public:
     // Set by the scene that builds the HUD; goes with it.
     engine::PortRegistration m_HudPort;
 
-    static constexpr std::size_t GoalSlots = 4;
+    // Five slots: one more than the laid-out counts, placed where the HUD builds them.
+    static constexpr std::size_t GoalSlots = 5;
+    static constexpr std::size_t CashItemCount = 3;
     // Star marks and gauge in gauge units; the score row is drawn scaled up.
     static constexpr float GaugeHalf = 103.0f;
 
@@ -54,6 +61,9 @@ public:
     void MoveWaring_Effect2();
     void ScoreUIInit(std::int64_t star1, std::int64_t star2, std::int64_t star3);
     void ScoreUpdate(int score);
+    void ScoreText(int Score, GoalFlightSource cell, ColorType type) override;
+    // Text and outline colours of a floating score by the burst piece's colour.
+    static std::pair<engine::Color, engine::Color> ScoreTextColors(ColorType type);
     void MissionInit(const std::vector<MissionInfo>& listInfo);
     void MissionUpdate(int index, const MissionInfo& info);
     void GetMissionItemAnim(GoalFlightSource from, int index, MissionKind kind, int sequence,
@@ -64,6 +74,29 @@ public:
 
     // Where a board cell shows on the HUD's flight layer: a goal flight starts there.
     engine::Vector2 CellToHud(GoalFlightSource cell) const;
+
+    // Boosters: counts and covers from the player's save data.
+    void CashItemInit();
+    void CashItemUpdate(int index);
+    void TutorialCashItemInit(int index);
+    // Selects a booster (only in the Wait step); None deselects. A booster without any left
+    // opens the booster shop instead.
+    void CashItemSelect(CashItem c_item);
+    void CashItemUse(Board& board) override;
+    // Every HUD button lands here by its object's name.
+    void ButtonClick(const std::string& name);
+
+    CashItem SelectCashItem = CashItem::None;
+    engine::GameObject* SelectCashItemObject = nullptr;
+    std::array<int, CashItemCount> CashUseCnt{};
+    std::array<engine::UILabel*, CashItemCount> List_CashItemLabel{};
+    std::array<engine::GameObject*, CashItemCount> List_CashItemPlus{};
+    std::array<engine::GameObject*, CashItemCount> CashItemCovers{};
+    std::array<engine::GameObject*, CashItemCount> CashItemEffect{};
+    std::array<engine::GameObject*, CashItemCount> List_CashItemButton{};
+    engine::GameObject* UI_Block = nullptr;
+    // The save data the booster counts come from; the game root's when not set.
+    GameData* m_GameData = nullptr;
 
     engine::GameObject* ThreeMatch_Obj = nullptr;
     engine::UILabel* Stage = nullptr;
@@ -81,6 +114,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void Build();
@@ -101,9 +135,24 @@ private:
                                  std::function<void()> action);
     void KeepFlight(engine::RoutineHandle flight);
 
+    void BuildBoosterBar(engine::GameObject& self);
+    GameData* Progress() const;
+    // Moves every widget under `button` above (or back below) the blocker.
+    static void RaiseWidgets(engine::GameObject* button, bool raise);
+    void CashItemUseApply(CashItem kind);
+    void CancelCashItemUses();
+    engine::Routine C0_CashItemUse(Board* board, CashItem kind);
+    engine::Routine Co_CashScene(Board* board, CashItem kind);
+
     engine::GameObject* m_FlightLayer = nullptr;
     // The flights in the air; each owns its sprite under m_FlightLayer.
     std::vector<engine::RoutineHandle> m_Flights;
+    // The booster uses running: cut-scenes and abilities, stopped with their stage.
+    std::vector<engine::RoutineHandle> m_CashUses;
+    // The booster button drawn above the blocker, if any.
+    engine::GameObject* m_RaisedButton = nullptr;
+    engine::GameObject* m_SceneLayer = nullptr;
+    engine::GameObject* m_ScoreLayer = nullptr;
     // Goal flights are stage work: they are dropped when the stage's generation ends.
     StageLifetime::Subscription m_StageEnd;
 };

@@ -20,6 +20,7 @@ public:
     void MoveWaring_Effect2() override {}
     void ScoreUIInit(std::int64_t, std::int64_t, std::int64_t) override {}
     void ScoreUpdate(int score) override { scores.push_back(score); }
+    void ScoreText(int, GoalFlightSource, ColorType) override {}
     void MissionInit(const std::vector<MissionInfo>&) override {}
     void MissionUpdate(int, const MissionInfo&) override {}
     void GetMissionItemAnim(GoalFlightSource, int, MissionKind, int, bool,
@@ -27,6 +28,7 @@ public:
     void GetMissionItemAnim_Stele(GoalFlightSource, int, MissionKind, int, bool, int,
                                   std::function<void()>) override {}
     void CancelMissionItemAnims() override {}
+    void CashItemUse(Board&) override {}
 
     std::vector<int> titles;
     std::vector<int> scores;

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
@@ -25,6 +26,7 @@
 #include "match/ports/IStageHud.h"
 #include "match/view/BoardView.h"
 #include "stage_ui/GoalItem.h"
+#include "stage_ui/UIBlock.h"
 #include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
@@ -94,6 +96,69 @@ TEST_F(HudTest, GoalsShowIconsCountsAndACheckWhenDone) {
     EXPECT_FALSE(Goal(1).gameObject().activeSelf());
 }
 
+TEST_F(HudTest, GoalsAreLaidOutForOneToFourAndStayInTheirSlotsFromFive) {
+    const MissionInfo goal{MissionType::OrderN, MissionKind::Green, 7};
+    const std::vector<std::vector<float>> layouts = {
+        {0}, {-30, 30}, {-60, 0, 60}, {-75, -25, 25, 75}, {-80, -40, 0, 40, 80}};
+    // A layout of four first, so the five-goal slots have to be put back where they stand.
+    hud->MissionInit(std::vector<MissionInfo>(4, goal));
+    for (std::size_t n = 5; n >= 1; --n) {
+        SCOPED_TRACE(n);
+        hud->MissionInit(std::vector<MissionInfo>(n, goal));
+        for (std::size_t i = 0; i < UI_ThreeMatch::GoalSlots; ++i) {
+            EXPECT_EQ(Goal(static_cast<int>(i)).gameObject().activeSelf(), i < n);
+            if (i < n) {
+                EXPECT_FLOAT_EQ(Goal(static_cast<int>(i)).transform().localPosition().x,
+                                layouts[n - 1][i]);
+            }
+        }
+    }
+}
+
+TEST_F(HudTest, GoalCountsShowPercentagesAndChecks) {
+    struct Case {
+        int num;
+        bool per;
+        std::string text;
+        bool check;
+    };
+    const Case cases[] = {{12, false, "12", false},
+                          {0, false, "", true},
+                          {-3, false, "", true},
+                          {0, true, "0%", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.num);
+        Goal(0).SetLabel(c.num, c.per);
+        EXPECT_EQ(Goal(0).CountLabel->gameObject().activeSelf(), !c.check);
+        EXPECT_EQ(Goal(0).Check->gameObject().activeSelf(), c.check);
+        if (!c.check) {
+            EXPECT_EQ(Goal(0).CountLabel->text(), c.text);
+        }
+    }
+}
+
+TEST_F(HudTest, StageWithoutAThirdStarScoreKeepsASoundGauge) {
+    const float restFirst = hud->Score_trm[0]->transform().localPosition().x;
+    const float restSecond = hud->Score_trm[1]->transform().localPosition().x;
+    EXPECT_LT(restFirst, restSecond);
+    hud->ScoreUIInit(100, 200, 400);
+    hud->ScoreUpdate(300);
+    ASSERT_NE(hud->Score_trm[0]->transform().localPosition().x, restFirst);
+
+    for (std::int64_t star3 : {std::int64_t{0}, std::int64_t{-5}}) {
+        SCOPED_TRACE(star3);
+        hud->ScoreUIInit(0, 0, star3);
+        // Not where the last stage's star scores put them.
+        EXPECT_FLOAT_EQ(hud->Score_trm[0]->transform().localPosition().x, restFirst);
+        EXPECT_FLOAT_EQ(hud->Score_trm[1]->transform().localPosition().x, restSecond);
+        for (int score : {0, 250, 100000}) {
+            hud->ScoreUpdate(score);
+            EXPECT_FLOAT_EQ(hud->ScoreGauge->fillAmount(), 0);
+            for (engine::GameObject* star : hud->Stars) EXPECT_FALSE(star->activeSelf());
+        }
+    }
+}
+
 TEST_F(HudTest, GoalSpriteNamesCoverEveryKind) {
     EXPECT_EQ(GoalItem::GetMissionSpriteName(0), "");
     EXPECT_EQ(GoalItem::GetMissionSpriteName(6), "item_06");
@@ -135,6 +200,45 @@ TEST_F(HudTest, StarsLightAndTheGaugeFillsByTheStarScores) {
     EXPECT_FLOAT_EQ(hud->ScoreGauge->fillAmount(), 0);
 }
 
+TEST_F(HudTest, FloatingScoresShowInTheirPieceColourAndGoBackToThePool) {
+    using C = engine::Color;
+    struct Case {
+        ColorType type;
+        C ink;
+        C outline;
+    };
+    const Case cases[] = {
+        {ColorType::RED, C::FromBytes(255, 40, 40), C::FromBytes(125, 20, 20)},
+        {ColorType::YELLOW, C::FromBytes(255, 255, 0), C::FromBytes(125, 125, 0)},
+        {ColorType::GREEN, C::FromBytes(16, 228, 16), C::FromBytes(8, 114, 8)},
+        {ColorType::BLUE, C::FromBytes(0, 160, 255), C::FromBytes(0, 80, 125)},
+        {ColorType::PURPLE, C::FromBytes(255, 0, 255), C::FromBytes(125, 0, 125)},
+        {ColorType::ORANGE, C::FromBytes(255, 125, 0), C::FromBytes(125, 60, 0)},
+        {ColorType::None, C::FromBytes(255, 255, 255), C::FromBytes(56, 58, 58)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const auto [ink, outline] = UI_ThreeMatch::ScoreTextColors(c.type);
+        EXPECT_EQ(ink, c.ink);
+        EXPECT_EQ(outline, c.outline);
+    }
+
+    engine::Tweens::Install();
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    hud->ScoreText(120, {4, 4}, ColorType::BLUE);
+    const ObjectPool::Pool* texts = ObjectPool::Instance->Find("PF_ScoreText");
+    ASSERT_NE(texts, nullptr);
+    auto shown = [texts] {
+        return std::count_if(texts->begin(), texts->end(),
+                             [](const auto& copy) { return copy && copy->activeSelf(); });
+    };
+    ASSERT_EQ(shown(), 1);
+    Frames(148);
+    EXPECT_EQ(shown(), 1);
+    Frames(4);
+    EXPECT_EQ(shown(), 0) << "back in the pool after 2.5 s";
+}
+
 TEST_F(HudTest, AdvertMovesCountUpOneByOneThenCallBack) {
     hud->MoveLimitSetting(4);
     int called = 0;
@@ -170,6 +274,27 @@ TEST_F(HudTest, FlightLandsOnItsGoalAndACancelledOneNever) {
     EXPECT_EQ(flights->childCount(), 0u);
 }
 
+// The flight's parameter grows by a per-frame step that starts lower for later pieces of a
+// goal, so each sequence number lands after a fixed number of frames.
+TEST_F(HudTest, FlightsLandAfterTheFramesOfTheirSequence) {
+    hud->MissionInit({{MissionType::OrderN, MissionKind::Blue, 5}});
+    struct Case {
+        int sequence;
+        int steps;  // the first taken at the call
+    };
+    const Case cases[] = {{0, 43}, {3, 62}, {5, 84}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        bool landed = false;
+        hud->GetMissionItemAnim({4, 4}, 0, MissionKind::Blue, c.sequence, false,
+                                [&] { landed = true; });
+        Frames(c.steps - 2);
+        EXPECT_FALSE(landed);
+        Frames(1);
+        EXPECT_TRUE(landed);
+    }
+}
+
 TEST_F(HudTest, FlightsStartOverTheirCellOnTheScreen) {
     engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     MatchRunner* runner = CreateMatchObject();
@@ -192,6 +317,41 @@ TEST_F(HudTest, FlightsStartOverTheirCellOnTheScreen) {
         EXPECT_NEAR(start.x, board->x, 1.0f);
         EXPECT_NEAR(start.y, board->y, 1.0f);
     }
+}
+
+// Two empty rows at the top, none at the bottom: the top mask ends on the top edge of the
+// first used row and the bottom mask starts on the board's bottom edge.
+TEST_F(HudTest, BoardMasksCoverTheEmptyRowsAndBeyond) {
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    MatchRunner* runner = CreateMatchObject();
+    Stage stage;
+    stage.appearColor.fill(true);
+    for (std::size_t i = 0; i < stage.panels.size(); ++i) {
+        stage.panels[i].listinfo.push_back(
+            {i < 18 ? PanelType::Default_Empty : PanelType::Default_Full, 1, 0, ""});
+    }
+    runner->StartGame(stage);
+    Frames(2);
+    ASSERT_EQ(runner->Match().TopEmptyCnt, 2);
+    ASSERT_EQ(runner->Match().BottomEmptyCnt, 0);
+    const UIBlock* block =
+        hud->gameObject().FindChild("ThreeMatch_Obj/UIBlock")->GetComponent<UIBlock>();
+    ASSERT_NE(block, nullptr);
+    const engine::Camera* ui = engine::UITools::CameraOf(*hud->gameObject().parent());
+    const engine::Camera* board = runner->BoardCamera();
+    auto edgeOnScreen = [ui](const engine::UISprite& sprite, float side) {
+        return ui
+            ->WorldToScreenPoint(
+                sprite.transform().TransformPoint({0, side * sprite.size().y / 2, 0}))
+            .y;
+    };
+    auto rowEdgeOnScreen = [&](int y, float side) {
+        const engine::Vector3 centre =
+            runner->View()->CellObject(runner->Match().GetBoard(4, y))->transform().position();
+        return board->WorldToScreenPoint({0, centre.y + side * 0.36f, 0}).y;
+    };
+    EXPECT_NEAR(edgeOnScreen(*block->Top_spr, -1), rowEdgeOnScreen(2, 1), 1.0f);
+    EXPECT_NEAR(edgeOnScreen(*block->Bottom_spr, 1), rowEdgeOnScreen(8, -1), 1.0f);
 }
 
 // The goal keeper drives the HUD through the match engine's port.

@@ -115,6 +115,7 @@ struct IdleStageHud : IStageHud {
     void MoveWaring_Effect2() override {}
     void ScoreUIInit(std::int64_t, std::int64_t, std::int64_t) override {}
     void ScoreUpdate(int) override {}
+    void ScoreText(int, GoalFlightSource, ColorType) override {}
     void MissionInit(const std::vector<MissionInfo>&) override {}
     void MissionUpdate(int, const MissionInfo&) override {}
     void GetMissionItemAnim(GoalFlightSource, int, MissionKind, int, bool,
@@ -126,6 +127,7 @@ struct IdleStageHud : IStageHud {
         if (action) action();
     }
     void CancelMissionItemAnims() override {}
+    void CashItemUse(Board&) override {}
 };
 
 // Special pieces burst as plain ones.

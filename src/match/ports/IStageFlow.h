@@ -16,8 +16,6 @@ public:
     virtual bool Tutorial_Start(int stage, int first, int last) = 0;
     virtual void Tutorial_End() = 0;
     virtual bool isTutorial() const = 0;
-    // The help after repeated failures, set up at each stage start.
-    virtual void CrazyLevelSetting() = 0;
     // Turns the moves left into bonus pieces and ends in GameClear.
     virtual void BonusTime() = 0;
     // Leaves for the stage editor's scene.

@@ -4,8 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "data/enums/ColorType.h"
 #include "data/enums/MissionKind.h"
 #include "data/stage/MissionInfo.h"
+
+class Board;
 
 // The board cell a collected goal piece flies from.
 struct GoalFlightSource {
@@ -32,6 +35,8 @@ public:
     // Empties the gauge and places the star marks by the stage's star scores.
     virtual void ScoreUIInit(std::int64_t star1, std::int64_t star2, std::int64_t star3) = 0;
     virtual void ScoreUpdate(int score) = 0;
+    // A floating score over the cell, in the colours of the burst piece's colour.
+    virtual void ScoreText(int Score, GoalFlightSource cell, ColorType type) = 0;
 
     virtual void MissionInit(const std::vector<MissionInfo>& listInfo) = 0;
     virtual void MissionUpdate(int index, const MissionInfo& info) = 0;
@@ -43,4 +48,6 @@ public:
                                           std::function<void()> action) = 0;
     // Drops every flight still in the air without running its action.
     virtual void CancelMissionItemAnims() = 0;
+    // A tap on the cell while a booster is selected: uses the booster there.
+    virtual void CashItemUse(Board& board) = 0;
 };

@@ -5,6 +5,8 @@ struct PopupIndex {
     static constexpr int Shop = 2;
     static constexpr int GameOver = 4;
     static constexpr int ShuffleOver = 14;
+    static constexpr int ItemBuy = 15;
+    static constexpr int Pause = 17;
     static constexpr int GameResult = 18;
     static constexpr int SpecialMission = 26;
     static constexpr int MissionReward = 27;

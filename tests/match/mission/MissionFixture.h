@@ -38,6 +38,7 @@ public:
     void MoveWaring_Effect2() override { ++labelEffects; }
     void ScoreUIInit(std::int64_t, std::int64_t, std::int64_t) override {}
     void ScoreUpdate(int) override {}
+    void ScoreText(int, GoalFlightSource, ColorType) override {}
     void MissionInit(const std::vector<MissionInfo>& listInfo) override { shown = listInfo; }
     void MissionUpdate(int index, const MissionInfo& info) override {
         shown.at(static_cast<std::size_t>(index)) = info;
@@ -52,6 +53,7 @@ public:
         flights.push_back({kind, index, sequence, scale, steletype, std::move(action)});
     }
     void CancelMissionItemAnims() override { ++cancels; }
+    void CashItemUse(Board&) override {}
 
     // Lands every flight in the air, oldest first.
     void Land() {

@@ -19,6 +19,7 @@
 #include "board/items/NormalItem.h"
 #include "board/items/RainbowItem.h"
 #include "board/ports/IMissionSink.h"
+#include "board/view/GravityDisplayer.h"
 #include "data/DataManager.h"
 #include "data/Debug.h"
 #include "engine/base/Port.h"
@@ -28,13 +29,18 @@
 #include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
+#include "match/bonus/BonusTime.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
+#include "match/guide/HintFocus.h"
+#include "match/guide/MoveFinder.h"
+#include "match/guide/Shuffler.h"
 #include "match/mission/MissionManager.h"
-#include "match/ports/IBoardGuide.h"
 #include "match/ports/IMatchEffects.h"
+#include "match/ports/IStageBanners.h"
 #include "match/ports/IStageFlow.h"
 #include "match/ports/IStageHud.h"
+#include "match/score/ComboCounter.h"
 #include "match/steps/BearJumpStep.h"
 #include "match/steps/BearSpawnStep.h"
 #include "match/steps/ChameleonStep.h"
@@ -66,7 +72,13 @@ bool IsLinePiece(const Item* item) {
 
 }  // namespace
 
-MatchManager::MatchManager() : m_Grid(this) {
+MatchManager::MatchManager()
+    : m_Moves(std::make_unique<MoveFinder>(*this)),
+      m_Shuffler(std::make_unique<Shuffler>(*this, *m_Moves)),
+      m_Hint(std::make_unique<HintFocus>(*this, *m_Moves)),
+      m_Combo(std::make_unique<ComboCounter>(*this)),
+      m_Bonus(std::make_unique<BonusTime>(*this)),
+      m_Grid(this) {
     Instance = this;
     m_ListBoard = m_Grid.Cells();
     m_ItemMgr.LoadTemplates();
@@ -130,11 +142,11 @@ void MatchManager::StartGame(const Stage& stage) {
     m_FailType = FailType::None;
     m_TouchState = TouchState::Switching;
     ComboCnt = 1;
+    IsShowComboText = false;
     CountineFail = 0;
     GameScore = 0;
     SpecialEffect = false;
-    m_IsFocus = false;
-    List_FocusItem.clear();
+    m_Hint->Reset();
     m_LastBursts.clear();
     m_ItemMgr.Init();
 
@@ -157,7 +169,12 @@ void MatchManager::StartGame(const Stage& stage) {
         hud->UI_Init(m_StageIndex);
         hud->ScoreUpdate(0);
     }
-    if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
+    if (m_Mission != nullptr) {
+        m_Mission->MissionSetting(*m_CSD);
+        m_Mission->Co_Continue_BonusItem = [this](int type, std::function<void()> done) {
+            m_Bonus->Continue_BonusItem(type, std::move(done));
+        };
+    }
     if (m_Flow != nullptr) {
         m_Flow->ShowMissionPopup(*m_CSD);
         m_Flow->CrazyLevelSetting();
@@ -233,14 +250,10 @@ void MatchManager::SetMatchState(MatchState state) {
     }
     m_MatchState = state;
     if (state == MatchState::Playing) SetStep(StepType::Matching);
-    if (state == MatchState::Shuffling && m_Guide != nullptr) m_Guide->Shuffling();
+    if (state == MatchState::Shuffling) m_Shuffler->Shuffling();
     if (state == MatchState::BonusTime) {
         Anlytics_BonusTime();
-        if (m_Flow != nullptr) {
-            m_Flow->BonusTime();
-        } else {
-            SetMatchState(MatchState::GameClear);
-        }
+        m_Bonus->Start();
     }
     if (state == MatchState::GameClear) GameClearEffects();
     if (state == MatchState::GameFail) GameFailEffects();
@@ -258,9 +271,13 @@ void MatchManager::BrustEffect(const Board& at, ColorType color, float scale) {
     if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->BrustEffect(at, color, scale);
 }
 
-void MatchManager::ScoreTextShow(int score, Board* /*board*/, ColorType /*color*/) {
+void MatchManager::ScoreTextShow(int score, Board* board, ColorType color) {
     if (score <= 0) return;
     GameScore += score;
+    if (board != nullptr) {
+        if (auto* banners = engine::Port<IStageBanners>::Get())
+            banners->ScoreText(score, {board->X, board->Y}, color);
+    }
     if (IStageHud* hud = engine::Port<IStageHud>::Get()) hud->ScoreUpdate(GameScore);
 }
 
@@ -423,6 +440,7 @@ void MatchManager::FinishSwitching(Item* A, Item* B, SwitchResult result, bool c
                 cellB->CombineBrust(A->m_ItemType);
             }
             CountMove();
+            m_Combo->ComboPlus(false);
             SetStep(StepType::Matching);
             break;
         case SwitchResult::Accepted:
@@ -523,6 +541,5 @@ void MatchManager::GoToEditor() {
 }
 
 void MatchManager::ShowGravity() {
-    if (m_Guide == nullptr) return;
-    for (Board* head : m_ListDropHead) m_Guide->PlayGravity(*head);
+    GravityDisplayer::PlayFrom(m_ListDropHead);
 }

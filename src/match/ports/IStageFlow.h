@@ -4,8 +4,7 @@ class Stage;
 
 // The stage's way through the screens around the board: goals popup, tutorials, failure help
 // and the editor. Implemented by the screens and the later rules that own them
-// and handed to the runner; without one a stage goes from its build straight into play and
-// from its clear straight to the result.
+// and handed to the runner; without one a stage goes from its build straight into play.
 class IStageFlow {
 public:
     virtual ~IStageFlow() = default;

@@ -13,6 +13,7 @@
 #include "data/Debug.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "match/MatchManager.h"
 #include "shell/SoundManager.h"
@@ -87,11 +88,7 @@ engine::Routine AbilityManager::Co_Ability_Bomb(Board* board, Item* item, int ra
     PlaySound("bomb");
     std::vector<std::vector<Board*>> rings;
     for (int r = 1; r <= range; ++r) rings.push_back(board->GetBoardAround(r, true));
-    const bool jam = board->m_IsJamBoard;
-    for (const auto& ring : rings) {
-        for (Board* bd : ring) AreaBurst(bd, jam);
-        co_await engine::WaitForSeconds{SerialBrustDelay};
-    }
+    co_await Co_Rings(std::move(rings), board->m_IsJamBoard, SerialBrustDelay);
 }
 
 // Lines and cross.
@@ -400,23 +397,36 @@ engine::Routine AbilityManager::Co_Ability_BombBomb(Board* board, int range, Act
         if (complete) complete();
         co_return;
     }
-    PlaySound("rainbow_rainbow");
-    co_await engine::WaitForSeconds{kBombBombStep};
-    if (auto* piece = a != nullptr ? EffectManager::PieceRenderer(*a) : nullptr;
-        m_EffectMgr != nullptr && piece != nullptr)
-        m_EffectMgr->SignEffect(*piece, kBombFlashBrightness, kBombFlashTime);
-    co_await engine::WaitForSeconds{kBombBombStep};
-    if (m_EffectMgr != nullptr) m_EffectMgr->BombBigEffect(b->GetBoardPos());
-    co_await engine::WaitForSeconds{kBombBombStep};
+    co_await Co_Charge(a, b);
 
     PlaySound("bomb");
     PartnerBurst(b);
     if (complete) complete();
     std::vector<std::vector<Board*>> rings;
     for (int r = 1; r <= range; ++r) rings.push_back(b->GetBoardAround(r, true));
-    const bool jam = b->m_IsJamBoard;
-    for (const auto& ring : rings) {
-        for (Board* bd : ring) AreaBurst(bd, jam);
-        co_await engine::WaitForSeconds{kBombBombRingStep};
+    co_await Co_Rings(std::move(rings), b->m_IsJamBoard, kBombBombRingStep);
+}
+
+engine::Routine AbilityManager::Co_Charge(Board* grown, Board* blast) {
+    PlaySound("rainbow_rainbow");
+    if (grown != nullptr) StartCoroutine(Co_GrowPiece(grown, kChargeScale, kBombBombStep));
+    co_await engine::WaitForSeconds{kBombBombStep};
+    if (auto* piece = grown != nullptr ? EffectManager::PieceRenderer(*grown) : nullptr;
+        m_EffectMgr != nullptr && piece != nullptr)
+        m_EffectMgr->SignEffect(*piece, kBombFlashBrightness, kBombFlashTime);
+    co_await engine::WaitForSeconds{kBombBombStep};
+    if (m_EffectMgr != nullptr) m_EffectMgr->BombBigEffect(blast->GetBoardPos());
+    co_await engine::WaitForSeconds{kBombBombStep};
+}
+
+engine::Routine AbilityManager::Co_GrowPiece(Board* cell, float to, float time) {
+    Item* piece = cell->m_Item.get();
+    if (piece == nullptr) co_return;
+    const float from = piece->m_Scale;
+    for (float t = 0.0f; t < time; t += engine::Time::deltaTime()) {
+        if (cell->m_Item.get() != piece) co_return;
+        piece->m_Scale = from + (to - from) * (t / time);
+        co_await engine::NextFrame{};
     }
+    if (cell->m_Item.get() == piece) piece->m_Scale = to;
 }

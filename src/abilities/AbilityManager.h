@@ -49,6 +49,26 @@ public:
     static constexpr float kBombBombStep = 0.3f;
     static constexpr float kBombBombRingStep = 0.1f;
     static constexpr int kBombBombRange = 2;
+    // The charge shared by bomb + bomb and rainbow + rainbow: grow, flash, big blast.
+    static constexpr float kChargeScale = 2.5f;
+    static constexpr float kRainbowRingStep = 0.1f;
+    static constexpr int kRainbowRings = 8;
+    // A colour burst: the lightning lasts _effecttime; the struck pieces burst 0.1 s after.
+    static constexpr float _effecttime = 1.8f;
+    static constexpr float kColorBurstWindUp = 0.8f;
+    static constexpr float kColorBurstAbsorb = 0.1f;
+    static constexpr float kColorBurstScale = 1.8f;
+    static constexpr float kRainbowGrowTime = 0.3f;
+    // A conversion: the wait before the targets are taken, each hop, the wait before the
+    // bursts and their spacing.
+    static constexpr float kConvertStart = 0.2f;
+    static constexpr float kConvertHop = 0.2f;
+    static constexpr float kConvertSettle = 0.3f;
+    static constexpr float kConvertBurstStep = 0.05f;
+    static constexpr int kMaxVisitors = 5;
+    float BC_adddelay = 0.03f;
+    static constexpr float kBonusBombFuse = 0.3f;
+    static constexpr float kBonusBombShake = 0.03f;
 
     AbilityManager();
     ~AbilityManager();
@@ -84,6 +104,21 @@ public:
     void Ability_BombCross(ColorType color, Action complete);
     void Ability_BombBomb(Board* board, int range, Action complete);
 
+    // Rainbow abilities; `board` is the rainbow's own cell.
+    void Ability_Rainbow(Board* board, Action complete);
+    void Ability_RainbowNormal(Board* board, Action complete);
+    void Ability_RainbowButterfly(Board* board);
+    void Ability_RainbowLine(Board* board);
+    void Ability_RainbowCross(Board* board);
+    void Ability_RainbowBomb(Board* board);
+    void Ability_RainbowRainbow(Board* board, Action complete);
+    // How many visitors share a conversion of `targets` cells (halves go to the even count).
+    static int VisitorCount(int targets);
+
+    // Bonus-time pieces.
+    void Ability_BonusCross(Board* board);
+    void Ability_BonusBomb(Board* board, int range);
+
     engine::Routine Shot_Dir(Board* board, SQR_DIR dir, bool jam);
     engine::Routine BigShot_Dir(Board* board, SQR_DIR dir, bool jam);
     engine::Routine Co_Shake(float power);
@@ -106,6 +141,7 @@ protected:
 
 private:
     struct Flight;
+    struct Conversion;
 
     // Every ability and its visuals belong to the stage they began in.
     void StopStageWork();
@@ -123,6 +159,22 @@ private:
     engine::Routine Co_Ability_BombBomb(Board* board, int range, Action complete);
     engine::Routine Co_Land(std::shared_ptr<Flight> flight);
     engine::Routine Co_CompleteNextFrame(ItemAction complete);
+    engine::Routine Co_Ability_RainBowColorBrust(Board* board, ColorType color, Action complete);
+    engine::Routine Co_Ability_RainBowChangeItem(Board* board, ItemType type);
+    engine::Routine Co_Ability_RainbowRainbow(Board* board, Action complete);
+    // Grows the piece of `grown`, flashes it and plays the big blast at `blast`.
+    engine::Routine Co_Charge(Board* grown, Board* blast);
+    // Scales the cell's piece to `to` over `time`; stops when the cell's piece changes.
+    engine::Routine Co_GrowPiece(Board* cell, float to, float time);
+    engine::Routine Co_Ability_BonusBomb(Board* board);
+    engine::Routine Co_Ability_BonusCross(Board* board);
+    engine::Routine Co_BonusBombBurst(Board* board, ItemAction complete);
+    void RunRainbowCombine(Board& board, ItemType partner, ItemAction complete);
+    // Area-bursts the rings in turn, `step` apart, spreading jam when `jam`.
+    engine::Routine Co_Rings(std::vector<std::vector<Board*>> rings, bool jam, float step);
+    engine::Routine RainbowChangeEffectVisit(std::shared_ptr<Conversion> conversion,
+                                             std::size_t first, std::size_t end, Board* start);
+    void RainbowChangeEffectArrived(Conversion& conversion, std::size_t index);
 
     void AreaBurst(Board* bd, bool jam);
     void LandingBurst(Board* bd);

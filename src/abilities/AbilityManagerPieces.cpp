@@ -45,6 +45,15 @@ void AbilityManager::RunAbility(Board& board, Item& item, ItemAction complete) {
         case ItemType::Bomb:
             Ability_Bomb(&board, &item, 1, std::move(complete));
             return;
+        case ItemType::Rainbow:
+            Ability_Rainbow(&board, std::move(complete));
+            return;
+        case ItemType::BonusCross:
+            Ability_BonusCross(&board);
+            break;
+        case ItemType::BonusBomb:
+            StartCoroutine(Co_BonusBombBurst(&board, std::move(complete)));
+            return;
         default:
             // Kinds without an ability of their own here end as plain pieces.
             break;
@@ -95,8 +104,47 @@ void AbilityManager::RunCombine(Board& board, Item& item, ItemType partner, Item
                 return;
             }
             break;
+        case ItemType::Rainbow:
+            RunRainbowCombine(board, partner, std::move(complete));
+            return;
         default:
             break;
     }
     if (complete) complete();
+}
+
+void AbilityManager::RunRainbowCombine(Board& board, ItemType partner, ItemAction complete) {
+    switch (partner) {
+        case ItemType::Butterfly:
+            Ability_RainbowButterfly(&board);
+            break;
+        case ItemType::Line_X:
+        case ItemType::Line_Y:
+            Ability_RainbowLine(&board);
+            break;
+        case ItemType::Line_C:
+            Ability_RainbowCross(&board);
+            break;
+        case ItemType::Bomb:
+            Ability_RainbowBomb(&board);
+            break;
+        case ItemType::Rainbow:
+            Ability_RainbowRainbow(&board, std::move(complete));
+            return;
+        case ItemType::Normal:
+        case ItemType::JellyBear:
+        case ItemType::TimeBomb:
+        case ItemType::Mystery:
+        case ItemType::Chameleon:
+        case ItemType::JellyMon:
+        case ItemType::Key:
+            Ability_RainbowNormal(&board, std::move(complete));
+            return;
+        default:
+            // A used partner, or a kind the rainbow does not combine with.
+            if (complete) complete();
+            return;
+    }
+    // A conversion ends the rainbow one frame after it starts.
+    StartCoroutine(Co_CompleteNextFrame(std::move(complete)));
 }

@@ -19,6 +19,7 @@
 #include "board/items/NormalItem.h"
 #include "board/items/RainbowItem.h"
 #include "board/ports/IMissionSink.h"
+#include "board/view/GravityDisplayer.h"
 #include "data/DataManager.h"
 #include "data/Debug.h"
 #include "engine/base/Port.h"
@@ -29,13 +30,18 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "match/CrazyLevel.h"
+#include "match/bonus/BonusTime.h"
 #include "match/fill/BoardFill.h"
 #include "match/fill/DropPaths.h"
+#include "match/guide/HintFocus.h"
+#include "match/guide/MoveFinder.h"
+#include "match/guide/Shuffler.h"
 #include "match/mission/MissionManager.h"
-#include "match/ports/IBoardGuide.h"
 #include "match/ports/IMatchEffects.h"
+#include "match/ports/IStageBanners.h"
 #include "match/ports/IStageFlow.h"
 #include "match/ports/IStageHud.h"
+#include "match/score/ComboCounter.h"
 #include "match/steps/BearJumpStep.h"
 #include "match/steps/BearSpawnStep.h"
 #include "match/steps/ChameleonStep.h"
@@ -67,7 +73,13 @@ bool IsLinePiece(const Item* item) {
 
 }  // namespace
 
-MatchManager::MatchManager() : m_Grid(this) {
+MatchManager::MatchManager()
+    : m_Moves(std::make_unique<MoveFinder>(*this)),
+      m_Shuffler(std::make_unique<Shuffler>(*this, *m_Moves)),
+      m_Hint(std::make_unique<HintFocus>(*this, *m_Moves)),
+      m_Combo(std::make_unique<ComboCounter>(*this)),
+      m_Bonus(std::make_unique<BonusTime>(*this)),
+      m_Grid(this) {
     Instance = this;
     m_ListBoard = m_Grid.Cells();
     m_ItemMgr.LoadTemplates();
@@ -131,11 +143,11 @@ void MatchManager::StartGame(const Stage& stage) {
     m_FailType = FailType::None;
     m_TouchState = TouchState::Switching;
     ComboCnt = 1;
+    IsShowComboText = false;
     CountineFail = 0;
     GameScore = 0;
     SpecialEffect = false;
-    m_IsFocus = false;
-    List_FocusItem.clear();
+    m_Hint->Reset();
     m_LastBursts.clear();
     m_ItemMgr.Init();
 
@@ -158,7 +170,12 @@ void MatchManager::StartGame(const Stage& stage) {
         hud->UI_Init(m_StageIndex);
         hud->ScoreUpdate(0);
     }
-    if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
+    if (m_Mission != nullptr) {
+        m_Mission->MissionSetting(*m_CSD);
+        m_Mission->Co_Continue_BonusItem = [this](int type, std::function<void()> done) {
+            m_Bonus->Continue_BonusItem(type, std::move(done));
+        };
+    }
     CrazyLevel::Setting(*this);
     if (m_Flow != nullptr) {
         m_Flow->ShowMissionPopup(*m_CSD);
@@ -234,14 +251,10 @@ void MatchManager::SetMatchState(MatchState state) {
     }
     m_MatchState = state;
     if (state == MatchState::Playing) SetStep(StepType::Matching);
-    if (state == MatchState::Shuffling && m_Guide != nullptr) m_Guide->Shuffling();
+    if (state == MatchState::Shuffling) m_Shuffler->Shuffling();
     if (state == MatchState::BonusTime) {
         Anlytics_BonusTime();
-        if (m_Flow != nullptr) {
-            m_Flow->BonusTime();
-        } else {
-            SetMatchState(MatchState::GameClear);
-        }
+        m_Bonus->Start();
     }
     if (state == MatchState::GameClear) GameClearEffects();
     if (state == MatchState::GameFail) GameFailEffects();
@@ -431,6 +444,7 @@ void MatchManager::FinishSwitching(Item* A, Item* B, SwitchResult result, bool c
                 cellB->CombineBrust(A->m_ItemType);
             }
             CountMove();
+            m_Combo->ComboPlus(false);
             SetStep(StepType::Matching);
             break;
         case SwitchResult::Accepted:
@@ -531,6 +545,5 @@ void MatchManager::GoToEditor() {
 }
 
 void MatchManager::ShowGravity() {
-    if (m_Guide == nullptr) return;
-    for (Board* head : m_ListDropHead) m_Guide->PlayGravity(*head);
+    GravityDisplayer::PlayFrom(m_ListDropHead);
 }

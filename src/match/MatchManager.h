@@ -22,13 +22,17 @@
 #include "match/steps/BaseStep.h"
 #include "match/steps/StepType.h"
 
+class BonusTime;
+class ComboCounter;
 class GameData;
-class IBoardGuide;
+class HintFocus;
 class IMatchEffects;
 class IPieceCopies;
 class IStageFlow;
 class Item;
 class MissionManager;
+class MoveFinder;
+class Shuffler;
 
 namespace engine {
 class Behaviour;
@@ -199,6 +203,8 @@ public:
     int m_CrazyColorProb = 0;
     int GameScore = 0;
     int ComboCnt = 1;
+    // The last cascade ended with the combo banner.
+    bool IsShowComboText = false;
     int CountineFail = 0;
     FailType m_FailType = FailType::None;
     // Held while an ability rebuilds the board; the Matching step waits. One flag, not a count.
@@ -225,9 +231,15 @@ public:
     // The stage's goal keeper: learns each stage at its start and decides clear and fail
     // when the board settles. Not owned; none in logic-only use.
     MissionManager* m_Mission = nullptr;
-    // The screens around the stage and the idle board's help; none leaves them out.
+    // The screens around the stage; none leaves them out.
     IStageFlow* m_Flow = nullptr;
-    IBoardGuide* m_Guide = nullptr;
+    // The stage's own rules around the moves: which swaps exist, the shuffle, the hint and
+    // focus pulses, the combo count and bonus time.
+    std::unique_ptr<MoveFinder> m_Moves;
+    std::unique_ptr<Shuffler> m_Shuffler;
+    std::unique_ptr<HintFocus> m_Hint;
+    std::unique_ptr<ComboCounter> m_Combo;
+    std::unique_ptr<BonusTime> m_Bonus;
     // The flying piece copies of merges and of the jelly monster's eating; none leaves them
     // unseen.
     IPieceCopies* m_Copies = nullptr;

@@ -3,10 +3,12 @@
 #include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UITools.h"
+#include "match/ports/IStageBanners.h"
 #include "match/ports/IStageHud.h"
 #include "shell/GameManager.h"
 #include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
+#include "stage_ui/StageBanners.h"
 #include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
@@ -30,6 +32,9 @@ void RegisterStageUiWithShell() {
                                       : engine::GameObject::Create("UI_ThreeMatch");
         auto* screen = hud->AddComponent<UI_ThreeMatch>();
         screen->m_HudPort = engine::Port<IStageHud>::Register(*screen);
+        auto* banners =
+            engine::UITools::AddChild(*hud, "StageBanners")->AddComponent<StageBanners>();
+        banners->m_Port = engine::Port<IStageBanners>::Register(*banners);
         root.m_UIRootInfo.push_back(screen);
     });
 }

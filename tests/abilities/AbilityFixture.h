@@ -32,15 +32,15 @@ struct BurstCall {
     int frame = 0;
     bool rangebrust = false;
     bool comboscore = false;
+    float delay = 0.0f;
 };
 
 // Records what the abilities ask of the board. Jam follows the board's rules in small:
 // `noJam` cells cannot take jam, `neverJam` cells never take part in jam at all.
 class FakeHost : public IAbilityHost {
 public:
-    void Brust(Board& bd, bool rangebrust, float /*delay*/, bool /*sound*/,
-               bool comboscore) override {
-        bursts.push_back({{bd.X, bd.Y}, engine::Time::frameCount(), rangebrust, comboscore});
+    void Brust(Board& bd, bool rangebrust, float delay, bool /*sound*/, bool comboscore) override {
+        bursts.push_back({{bd.X, bd.Y}, engine::Time::frameCount(), rangebrust, comboscore, delay});
     }
     void CombineBrust(Board& bd, ItemType combinetype) override {
         partners.push_back({{bd.X, bd.Y}, engine::Time::frameCount(), false, false});

@@ -40,6 +40,8 @@ double Difference(const engine::PixelBuffer& a, const engine::PixelBuffer& b, en
 TEST(EffectPictureTest, CombinationPeakShowsItsBeamsWhereTheyRun) {
     EffectScene scene;
     ASSERT_TRUE(scene.ok());
+    // The drop arrows of the first Wait have run down the board.
+    EffectScene::RunFor(2.0f);
     const auto before = scene.Picture();
     ASSERT_TRUE(before.has_value());
     scene.BombLineShots(4, 4, ColorType::GREEN);

@@ -29,7 +29,10 @@ public:
         if (graphics_ != nullptr) BoardArt::Register(graphics_->sprites().placeholderArt());
         CreateAbilityObject();
         engine::Random::InitState(7);
-        scene_.Runner().StartGame(TestStages::FourColours());
+        // Row 8 reads R R P R: one swap is left, so the idle board is not shuffled.
+        Stage stage = TestStages::FourColours();
+        for (std::size_t i : {72u, 73u, 75u}) stage.colors[i] = ColorType::RED;
+        scene_.Runner().StartGame(stage);
         engine::Engine::Step();
     }
     bool ok() const { return graphics_ != nullptr; }

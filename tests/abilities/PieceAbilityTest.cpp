@@ -21,8 +21,14 @@ TEST_F(PieceAbilityTest, BurstOfEachSpecialKindStartsItsAbility) {
         {ItemType::Bomb, 36, 8},
         {ItemType::Butterfly, 0, 1},  // the landing on the one other
                                       // piece
-        {ItemType::Rainbow, 0, 0},    // no ability of its own here: a plain end
+        // The colour burst strikes the one red at 0.9 s; the rainbow ends at 2.7 s.
+        {ItemType::Rainbow, 162, 1},
+        // Its own cell four times, once per diagonal, and the four diagonal neighbours.
+        {ItemType::BonusCross, 0, 8},
+        {ItemType::BonusBomb, 18, 4},
     };
+    // A rainbow burst by a run strikes a colour of the stage: here red alone.
+    mgr->m_AppearColor = {ColorType::RED};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         for (Board* bd : mgr->m_ListBoard) bd->Init(bd->X, bd->Y, *mgr->m_CSD);
@@ -34,7 +40,7 @@ TEST_F(PieceAbilityTest, BurstOfEachSpecialKindStartsItsAbility) {
         const int start = Now();
         engine::Port<IAbilityRunner>::Get()->RunAbility(*At(4, 4), *item,
                                                         [&] { completedAt = Now(); });
-        RunFor(2.0f);
+        RunFor(3.0f);
         EXPECT_EQ(completedAt - start, c.completeFrame);
         EXPECT_EQ(host.bursts.size(), c.cellsBurst);
     }

@@ -98,6 +98,50 @@ TEST_F(StageAbilityTest, TwoLinePiecesSwappedTogetherBurstAsACombination) {
     for (Board* bd : mgr().m_ListBoard) EXPECT_FALSE(bd->IsBusy());
 }
 
+TEST_F(StageAbilityTest, RainbowSwipedOntoAPlainPieceClearsItsColour) {
+    Paint(4, 4, ColorType::None, ItemType::Rainbow);
+    Start();
+    std::set<CellXY> blues;
+    for (Board* bd : mgr().m_ListBoard) {
+        if (bd->m_Item && bd->m_Item->m_Color == ColorType::BLUE) blues.insert({bd->X, bd->Y});
+    }
+    ASSERT_EQ(At(5, 4)->m_Item->m_Color, ColorType::BLUE);
+    Swipe(4, 4, 5, 4);
+    ASSERT_TRUE(RunUntilWaiting(1800));
+
+    for (const CellXY& cell : blues)
+        EXPECT_EQ(sink->cells.count(cell), 1u) << cell.first << "," << cell.second;
+    for (Board* bd : mgr().m_ListBoard) {
+        ASSERT_TRUE(bd->m_Item) << bd->X << "," << bd->Y;
+        EXPECT_FALSE(bd->IsBusy());
+        EXPECT_NE(bd->m_Item->m_ItemType, ItemType::Rainbow);
+    }
+}
+
+TEST_F(StageAbilityTest, RainbowSwipedOntoALinePieceTurnsItsColourIntoLinesThatFire) {
+    Paint(4, 4, ColorType::None, ItemType::Rainbow);
+    Paint(5, 4, ColorType::BLUE, ItemType::Line_X);
+    Start();
+    int blues = 0;
+    for (Board* bd : mgr().m_ListBoard)
+        blues += bd->m_Item && bd->m_Item->m_Color == ColorType::BLUE;
+    Swipe(4, 4, 5, 4);
+    // Targets are taken at 0.2 s; by 0.6 s the first ones have become line pieces.
+    for (int i = 0; i < 36; ++i) engine::Engine::Step();
+    int lines = 0;
+    for (Board* bd : mgr().m_ListBoard) {
+        const Item* piece = bd->m_Item.get();
+        lines += piece != nullptr && piece->m_Color == ColorType::BLUE &&
+                 (piece->m_ItemType == ItemType::Line_X || piece->m_ItemType == ItemType::Line_Y);
+    }
+    EXPECT_GT(lines, 1);
+    EXPECT_TRUE(mgr().SpecialEffect);
+    ASSERT_TRUE(RunUntilWaiting(3600));
+    EXPECT_FALSE(mgr().SpecialEffect);
+    EXPECT_GT(static_cast<int>(sink->cells.size()), blues);
+    for (Board* bd : mgr().m_ListBoard) EXPECT_FALSE(bd->IsBusy());
+}
+
 TEST_F(StageAbilityTest, BombShakesThePieceSpritesOfTheSceneAndPutsThemBack) {
     Paint(0, 0, ColorType::RED);
     Paint(1, 0, ColorType::RED, ItemType::Bomb);

@@ -51,6 +51,9 @@ protected:
     void PlayRow(int y) {
         Swipe(3, y, 2, y);
         ASSERT_TRUE(RunUntilWaiting());
+        // A clear turns the moves left into bonus pieces before the stage ends.
+        for (int i = 0; i < 3600 && mgr().m_MatchState == MatchState::BonusTime; ++i)
+            engine::Engine::Step();
     }
 };
 

@@ -17,7 +17,8 @@ namespace {
 class TurnStepsTest : public ::testing::Test, public MatchFixture {
 protected:
     TurnStepsTest() {
-        Fill({"RYGBRYGBR", "YGBRYGBRY"});
+        // The third row leaves one swap open, so that the Wait step finds a move.
+        Fill({"RYGBRYGBR", "YGBRYGBRY", "RYGBRYGBR"});
         mgr.SetMatchState(MatchState::Playing);
     }
     // The step current after each of `frames` frames.
@@ -74,7 +75,8 @@ TEST_F(StageTurnTest, FoodOnItsArrivalCellLeavesAndClearsItsGoal) {
     stage.isFoodMission = true;
     stage.missionInfo = {{MissionType::Food, MissionKind::StrawberryCake, 1}};
     Start();
-    for (int i = 0; i < 600 && mgr().m_MatchState != MatchState::GameClear; ++i) {
+    // The clear goes through bonus time.
+    for (int i = 0; i < 3600 && mgr().m_MatchState != MatchState::GameClear; ++i) {
         engine::Engine::Step();
     }
     EXPECT_EQ(runner->Mission().List_MsInfo_PC[0].count, 0);

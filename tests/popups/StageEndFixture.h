@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ShellTestSupport.h"
-#include "board/view/BoardArt.h"
 #include "TestPorts.h"
+#include "board/view/BoardArt.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/core/Engine.h"
@@ -45,6 +45,8 @@ protected:
         // The platform services and the PVP client stay out of these scenes.
         test_support::RegisterForTest<PlatformPort>(platform_);
         test_support::RegisterForTest<PvpPort>(pvp_);
+        // The board effects are left out of these scenes too.
+        test_support::RegisterForTest<IMatchEffects>(effects_);
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();
@@ -69,6 +71,7 @@ protected:
 
     test_support::IdlePlatform platform_;
     test_support::IdlePvp pvp_;
+    test_support::IdleMatchEffects effects_;
 
     static GameManager& Root() { return *GameManager::Instance; }
     static GameData& Progress() { return Root().m_GameData; }

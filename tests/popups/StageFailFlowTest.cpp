@@ -105,7 +105,8 @@ TEST_F(StageFailFlowTest, OfferFollowsStageFailureCountAndReason) {
         }
         if (c.free) {
             ASSERT_TRUE(Tap(index, "continueFree"));
-            Frames(2);
+            // Play goes on once the continue's bomb and rainbow have dropped.
+            Frames(30);
             EXPECT_EQ(Progress().MyGold, 5000);
             EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
         }

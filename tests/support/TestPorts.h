@@ -8,6 +8,7 @@
 #include "board/spawn/IFoodSpawner.h"
 #include "engine/base/Port.h"
 #include "match/ports/IMatchEffects.h"
+#include "match/ports/IStageBanners.h"
 #include "match/ports/IStageHud.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/ports/EndPopupPort.h"
@@ -148,12 +149,20 @@ struct IdleMatchEffects : IMatchEffects {
     void BombEffect(const Board&) override {}
     void BigBrustEffect(const Board&) override {}
     void ItemChangeEffect(const Board&) override {}
+    void BonusItemChangeEffect(const Board&) override {}
+};
+
+struct IdleStageBanners : IStageBanners {
+    void ComboText(int) override {}
+    void ShufflingText() override {}
+    void BonusTime() override {}
 };
 
 struct IdleMatchNeighbours {
     IdleMatchNeighbours() {
         RegisterForTest<IMatchEffects>(effects);
         RegisterForTest<IStageHud>(hud);
+        RegisterForTest<IStageBanners>(banners);
         RegisterForTest<IMissionSink>(sink);
         RegisterForTest<IFoodSpawner>(food);
         RegisterForTest<IAbilityRunner>(abilities);
@@ -164,6 +173,7 @@ struct IdleMatchNeighbours {
     IdleMatchNeighbours& operator=(const IdleMatchNeighbours&) = delete;
 
     IdleStageHud hud;
+    IdleStageBanners banners;
     IdleMissionSink sink;
     IdleFoodSpawner food;
     IdleAbilityRunner abilities;

@@ -307,6 +307,10 @@ void EffectManager::ItemChangeEffect(const Board& at) {
     ItemChangeEffect(at.GetBoardPos());
 }
 
+void EffectManager::BonusItemChangeEffect(const Board& at) {
+    BonusItemChangeEffect(at.GetBoardPos());
+}
+
 void EffectManager::ItemChangeEffect(engine::Vector3 p) {
     Play(PF_ItemChangeEffect, p);
 }

@@ -86,6 +86,8 @@ bool Item::IsSpecialKind(ItemType type) {
         case ItemType::Bomb:
         case ItemType::Rainbow:
         case ItemType::Butterfly:
+        case ItemType::BonusCross:
+        case ItemType::BonusBomb:
             return true;
         default:
             return false;

@@ -17,4 +17,6 @@ public:
     virtual void BigBrustEffect(const Board& at) = 0;
     // A run merging into its special piece at the cell.
     virtual void ItemChangeEffect(const Board& at) = 0;
+    // A plain piece turning into a bonus piece.
+    virtual void BonusItemChangeEffect(const Board& at) = 0;
 };

@@ -14,6 +14,7 @@
 #include "match/mission/MissionManager.h"
 #include "match/ports/IMatchEffects.h"
 #include "match/ports/IPieceCopies.h"
+#include "match/score/ComboCounter.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -58,12 +59,14 @@ void MatchingStep::Step_Process() {
     }
     CheckRing();
     if (MatchBrust) {
+        MatchMgr->m_Combo->ComboPlus(true);
         MatchBrust = false;
         if (MissionManager* keeper = MissionMgr()) keeper->SequenceInit();
     }
     if (MatchMgr->m_StepType != StepType::Matching) return;
     AllEnd = MatchMgr->IsBoardStill();
     if (!AllEnd) return;
+    MatchMgr->m_Combo->ComboText();
     MatchMgr->SetStep(StepType::TimeBomb);
     // After the hand-over: the steps it ran may still move pieces through warps.
     Board::WarpPassCountReset(MatchMgr->m_ListBoard);

@@ -1,8 +1,10 @@
 #include "match/steps/WaitStep.h"
 
+#include "board/view/GravityDisplayer.h"
 #include "engine/core/Time.h"
 #include "match/MatchManager.h"
-#include "match/ports/IBoardGuide.h"
+#include "match/guide/HintFocus.h"
+#include "match/guide/MoveFinder.h"
 #include "match/ports/IStageFlow.h"
 
 void WaitStep::Step_Init() {
@@ -10,11 +12,10 @@ void WaitStep::Step_Init() {
 }
 
 void WaitStep::Step_Play() {
-    IBoardGuide* guide = MatchMgr->m_Guide;
-    if (guide != nullptr && !guide->ShufflingCheck()) MatchMgr->SetStep(StepType::Shuffling);
+    if (MatchMgr->m_Moves->ShufflingCheck()) MatchMgr->SetStep(StepType::Shuffling);
     if (focuscheck) {
         focuscheck = false;
-        if (guide != nullptr) guide->FocusShow();
+        MatchMgr->m_Hint->FocusShow();
         if (MatchMgr->m_Flow == nullptr || !MatchMgr->m_Flow->isTutorial()) {
             MatchMgr->ShowGravity();
         }
@@ -25,17 +26,16 @@ void WaitStep::Step_Play() {
 }
 
 void WaitStep::Step_Process() {
-    IBoardGuide* guide = MatchMgr->m_Guide;
     const float dt = engine::Time::deltaTime();
     if (!MatchMgr->m_IsFocus) {
         hinttime += dt;
         if (hinttime > HintDelay) {
             hinttime = 0.0f;
-            if (guide != nullptr) guide->HintOffer();
+            MatchMgr->m_Hint->HintOffer();
         }
     }
     GravityShowTime += dt;
-    if (GravityShowTime > GravityDelay && guide != nullptr && !guide->useDefaultGravity()) {
+    if (GravityShowTime > GravityDelay && !GravityDisplayer::useDefaultGravity()) {
         GravityShowTime = 0.0f;
         MatchMgr->ShowGravity();
     }

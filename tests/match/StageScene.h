@@ -42,7 +42,8 @@ public:
         sound->SetActive(false);
         auto* manager = sound->AddComponent<SoundManager>();
         for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2", "4m", "xm", "5m",
-                                 "timebomb_explode"}) {
+                                 "timebomb_explode", "icecream_grows", "magicbook_color_change",
+                                 "mcolor", "bear_jump"}) {
             Sound entry;
             entry.Clip = clip;
             manager->List_Sound.push_back(entry);

@@ -34,6 +34,7 @@ public:
     void BombEffect(const Board& at) override;
     void BigBrustEffect(const Board& at) override;
     void ItemChangeEffect(const Board& at) override;
+    void GimmickEffect(BoardEffect effect, const Board& at, int index, ColorType color) override;
 
     static inline EffectManager* Instance = nullptr;
 

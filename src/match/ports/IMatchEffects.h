@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardEffect.h"
 #include "data/enums/ColorType.h"
 
 class Board;
@@ -17,4 +18,6 @@ public:
     virtual void BigBrustEffect(const Board& at) = 0;
     // A run merging into its special piece at the cell.
     virtual void ItemChangeEffect(const Board& at) = 0;
+    // A gimmick's effect over a cell; `index` picks its variant, `color` tints it.
+    virtual void GimmickEffect(BoardEffect effect, const Board& at, int index, ColorType color) = 0;
 };

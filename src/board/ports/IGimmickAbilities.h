@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/items/Item.h"
+
+class Board;
+
+// The abilities the gimmicks start: the bonus pieces' bursts, the cake's blast and the ghost. They
+// live in a higher subsystem that implements this; each `complete` is called exactly once.
+class IGimmickAbilities {
+public:
+    virtual ~IGimmickAbilities() = default;
+
+    virtual void Ability_BonusCross(Board& board) = 0;
+    virtual void Ability_BonusBomb(Board& board, ItemAction complete) = 0;
+    // `head` is the cake's top-left cell; `complete` removes the cake.
+    virtual void Ability_CakePanel(Board& head, ItemAction complete) = 0;
+    virtual void Ability_Ghost(Board& board, ItemAction complete, bool iscombine) = 0;
+};

@@ -64,6 +64,7 @@ engine::GameObject* CreateAbilityObject() {
     auto* abilities = object->AddComponent<AbilityManager>();
     abilities->SetHost(&SceneHost());
     abilities->m_RunnerPort = engine::Port<IAbilityRunner>::Register(*abilities);
+    abilities->m_GimmickPort = engine::Port<IGimmickAbilities>::Register(*abilities);
     CreateBackground(*object);
     return object;
 }

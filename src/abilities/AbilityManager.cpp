@@ -25,6 +25,7 @@ AbilityManager::AbilityManager() : m_StageEnd(StageLifetime::OnEnd([this] { Stop
 AbilityManager::~AbilityManager() {
     if (Instance == this) Instance = nullptr;
     m_RunnerPort.Reset();
+    m_GimmickPort.Reset();
 }
 
 // Burst vocabulary.

@@ -7,6 +7,7 @@
 #include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/ports/IAbilityRunner.h"
+#include "board/ports/IGimmickAbilities.h"
 #include "data/enums/ColorType.h"
 #include "data/enums/Directions.h"
 #include "data/enums/ItemType.h"
@@ -22,7 +23,7 @@ class MatchManager;
 
 // Carries out what the special pieces do to the board: timed sequences that burst cells,
 // one routine per running ability with its own locals; any number run at once.
-class AbilityManager : public engine::Behaviour, public IAbilityRunner {
+class AbilityManager : public engine::Behaviour, public IAbilityRunner, public IGimmickAbilities {
 public:
     using Action = std::function<void()>;
 
@@ -77,6 +78,7 @@ public:
     EffectManager* m_EffectMgr = nullptr;
     // Set by the scene that builds the manager; goes with it.
     engine::PortRegistration m_RunnerPort;
+    engine::PortRegistration m_GimmickPort;
 
     // The board and stage the abilities work on; not owned, must outlive the manager's use.
     void SetHost(IAbilityHost* host) { m_Host = host; }
@@ -87,6 +89,18 @@ public:
     void RunCombine(Board& board, Item& item, ItemType partner, ItemAction complete) override;
 
     void Ability_Bomb(Board* board, Item* item, int range, Action complete);
+
+    // The gimmicks' abilities (GimmickAbilities.cpp).
+    static constexpr float kCakeFuse = 0.3f;
+    static constexpr float kCakeRingStep = 0.15f;
+    static constexpr int kCakeRings = 7;
+    static constexpr float kGhostRise = 0.3f;
+    static constexpr float kGhostBombFuse = 0.5f;
+    static constexpr float kGhostStep = 0.1f;
+    static constexpr float kGhostLinger = 1.0f;
+    static constexpr int kGhostBombs = 3;
+    void Ability_CakePanel(Board& head, ItemAction complete) override;
+    void Ability_Ghost(Board& board, ItemAction complete, bool iscombine) override;
     void Ability_LineX(Board* board, ColorType color);
     void Ability_LineY(Board* board, ColorType color);
     void Ability_Cross(Board* board, ColorType color);
@@ -175,6 +189,8 @@ private:
     engine::Routine RainbowChangeEffectVisit(std::shared_ptr<Conversion> conversion,
                                              std::size_t first, std::size_t end, Board* start);
     void RainbowChangeEffectArrived(Conversion& conversion, std::size_t index);
+    engine::Routine Co_Ability_CakePanel(Board* head, ItemAction complete);
+    engine::Routine Co_Ability_Ghost(Board* board, ItemAction complete, bool iscombine);
 
     void AreaBurst(Board* bd, bool jam);
     void LandingBurst(Board* bd);

@@ -372,7 +372,7 @@ void Board::GenPanel(PanelType type, int def, int val, const std::string& addInf
     }
 
     std::shared_ptr<Panel> panel = MakePanel(type, def, val, addInfo);
-    if (!panel) return;
+    if (!panel || !panel->FitsCell(*this, def, val)) return;
     m_ListPanel.push_back(panel);
     switch (type) {
         case PanelType::Cake_A:
@@ -453,7 +453,7 @@ void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string&
         case PanelType::ConveyerBelt: {
             auto panel =
                 std::static_pointer_cast<ConveyerBeltPanel>(MakePanel(type, def, val, addInfo));
-            if (!panel) return;
+            if (!panel || !panel->FitsCell(*this, def, val)) return;
             m_ListConveyerBeltPanel.push_back(panel);
             m_IsConveyerBeltBoard = true;
             return;
@@ -712,6 +712,7 @@ void Board::Init(int x, int y, const Stage& stage) {
     m_HighlightDepth = 0.0f;
     List_Around.clear();
     ItemDestroy();
+    CoveyerItem.reset();
     PanelDestroy();
     m_FoodArrive = nullptr;
     m_WarpOutBoard = nullptr;

@@ -43,6 +43,8 @@ public:
     std::vector<std::shared_ptr<Panel>> m_ListPanel;
     FoodArvPanel* m_FoodArrive = nullptr;
     std::unique_ptr<Item> m_Item;
+    // The piece lifted off a belt cell for the belt's move.
+    std::unique_ptr<Item> CoveyerItem;
 
     bool m_IsCreatorEmpty = false;
     bool m_IsCreatorFood = false;
@@ -248,6 +250,9 @@ public:
     // Starts the cell's score display unless it already runs: once the burst and the panel
     // hits under way have added their points, they show as one number.
     void ShowSore_Init(Board* db, ColorType Color);
+    // Runs a gimmick's timed work on the cell's host (stopped with the cell's other work);
+    // false without a host, when the caller finishes at once.
+    bool RunOnHost(engine::Routine routine);
     // A piece burst, a panel hit or a fall is under way on the cell.
     bool IsBusy() const { return m_ItemBrusting || m_PanelBrusting_Ctn > 0 || m_DropAnim; }
 

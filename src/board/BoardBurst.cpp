@@ -25,6 +25,12 @@ engine::RoutineHandle Board::Run(engine::Routine routine) {
     return m_Routines.back();
 }
 
+bool Board::RunOnHost(engine::Routine routine) {
+    if (m_Host == nullptr) return false;
+    Run(std::move(routine));
+    return true;
+}
+
 void Board::StopRoutines() {
     if (m_Host != nullptr) {
         for (const engine::RoutineHandle& handle : m_Routines) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/BoardEffect.h"
 #include "data/enums/ColorType.h"
 
 class Board;
@@ -23,6 +24,9 @@ public:
     virtual void CellBurstDone() {}
     // A piece's burst effect over its cell, in its colour, at `scale` times its size.
     virtual void BrustEffect(const Board& /*at*/, ColorType /*color*/, float /*scale*/) {}
+    // A gimmick's effect over a cell; `index` picks its variant.
+    virtual void PlayEffect(BoardEffect /*effect*/, const Board& /*at*/, int /*index*/,
+                            ColorType /*color*/) {}
     // Adds the points of one cell's burst to the stage score.
     virtual void ScoreTextShow(int /*score*/, Board* /*board*/, ColorType /*color*/) {}
     // Touches count only while the stage is played and waits for a move.

@@ -18,6 +18,7 @@
 #include "board/items/LineYItem.h"
 #include "board/items/NormalItem.h"
 #include "board/items/RainbowItem.h"
+#include "board/items/SwitchingListener.h"
 #include "board/ports/IMissionSink.h"
 #include "board/view/GravityDisplayer.h"
 #include "data/DataManager.h"
@@ -276,6 +277,11 @@ void MatchManager::BrustEffect(const Board& at, ColorType color, float scale) {
     if (auto* effects = engine::Port<IMatchEffects>::Get()) effects->BrustEffect(at, color, scale);
 }
 
+void MatchManager::PlayEffect(BoardEffect effect, const Board& at, int index, ColorType color) {
+    if (auto* effects = engine::Port<IMatchEffects>::Get())
+        effects->GimmickEffect(effect, at, index, color);
+}
+
 void MatchManager::ScoreTextShow(int score, Board* board, ColorType color) {
     if (score <= 0) return;
     GameScore += score;
@@ -322,6 +328,7 @@ void MatchManager::CountMove() {
     for (const auto& apply : SwitchingApply) {
         if (apply) apply();
     }
+    SwitchingListener::ApplyAll();
     BaseStep::isItemStep = true;
 }
 

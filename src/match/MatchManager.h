@@ -178,6 +178,7 @@ public:
     void CellBurstDone() override;
     void ScoreTextShow(int score, Board* board, ColorType color) override;
     void BrustEffect(const Board& at, ColorType color, float scale) override;
+    void PlayEffect(BoardEffect effect, const Board& at, int index, ColorType color) override;
     bool TouchOpen() const override;
     bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
     int TouchMode() const override { return static_cast<int>(m_TouchState); }

@@ -317,10 +317,10 @@ TEST_F(ButterflyTest, ThreeFlightsStartedTogetherTakeDifferentTargets) {
 }
 
 TEST_F(ButterflyTest, CakeCountsOnceThroughItsHeadAndSkipsEatenParts) {
-    At(5, 0)->GenPanel(PanelType::Cake_A, 2, 0, "");
-    At(6, 0)->GenPanel(PanelType::Cake_B, 2, 0, "");
-    At(5, 1)->GenPanel(PanelType::Cake_C, 2, 0, "");
-    At(6, 1)->GenPanel(PanelType::Cake_D, 2, 0, "");
+    At(5, 0)->GenPanel(PanelType::Cake_A, 3, 0, "");
+    At(6, 0)->GenPanel(PanelType::Cake_B, 3, 0, "");
+    At(5, 1)->GenPanel(PanelType::Cake_C, 3, 0, "");
+    At(6, 1)->GenPanel(PanelType::Cake_D, 3, 0, "");
     ASSERT_TRUE(At(6, 1)->m_IsCakeBoard);
     At(6, 0)->GetPanel(PanelType::Cake_B)->Defence = -1;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "CountingSink.h"
 #include "TestPorts.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
@@ -13,15 +14,6 @@
 #include "board/ports/IMissionSink.h"
 
 namespace {
-
-class CountingSink : public IMissionSink {
-public:
-    void MissionApply(const Item& item) override { items.push_back(item.m_ItemType); }
-    void MissionApply(const Panel& panel) override { panels.push_back(panel.m_PanelType); }
-    void MoveCount() override {}
-    std::vector<ItemType> items;
-    std::vector<PanelType> panels;
-};
 
 // Records the combinations handed to it and answers each at once.
 class CombineRecorder : public IAbilityRunner {

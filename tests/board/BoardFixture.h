@@ -45,6 +45,10 @@ public:
     void BrustEffect(const Board& /*at*/, ColorType /*color*/, float scale) override {
         effectScales.push_back(scale);
     }
+    void PlayEffect(BoardEffect effect, const Board& /*at*/, int index,
+                    ColorType /*color*/) override {
+        shownEffects.push_back({effect, index});
+    }
 
     // Rows from the top; missing rows and columns stay empty.
     void Fill(const std::vector<std::string>& rows) {
@@ -64,6 +68,13 @@ public:
     std::vector<int> shownScores;
     // The size of every burst effect the pieces showed, in order.
     std::vector<float> effectScales;
+    // Every gimmick effect the cells showed, with its variant, in order.
+    struct ShownEffect {
+        BoardEffect effect;
+        int index;
+        bool operator==(const ShownEffect&) const = default;
+    };
+    std::vector<ShownEffect> shownEffects;
     ItemManager items;
     PanelManager panels;
     Stage stage;

@@ -15,6 +15,9 @@ namespace {
 using engine::LogLevel;
 
 constexpr int kShippedStages = 10;
+// The gimmick stages wait among the test stages for their place in the stage list.
+constexpr int kFirstGimmickStage = 9100;
+constexpr int kGimmickStages = 7;
 constexpr int kWorldStages = 292;
 constexpr int kFirstTestStage = 9000;
 
@@ -185,6 +188,21 @@ TEST(ShippedStagesTest, EveryShippedStageLoadsAndIsPlayable) {
         EXPECT_EQ(Faults(*stage), std::vector<std::string>{});
         EXPECT_EQ(world.m_DicMissionType[std::to_string(number)], stage->missionType);
     }
+}
+
+TEST(ShippedStagesTest, EveryGimmickStageLoadsWithoutFaults) {
+    auto previous = engine::Resources::Root();
+    engine::Resources::SetRoot(TestStageRoot());
+    for (int number = kFirstGimmickStage; number < kFirstGimmickStage + kGimmickStages; ++number) {
+        SCOPED_TRACE("stage " + std::to_string(number));
+        store_test::LoggedLines log;
+        auto stage = DataManager::LoadStage(number, 0);
+        ASSERT_TRUE(stage.has_value());
+        EXPECT_TRUE(log.At(LogLevel::Error).empty());
+        EXPECT_EQ(Faults(*stage), std::vector<std::string>{});
+        EXPECT_FALSE(stage->missionInfo.empty());
+    }
+    engine::Resources::SetRoot(previous);
 }
 
 TEST(ShippedStagesTest, TablesLoad) {

@@ -43,7 +43,8 @@ public:
         auto* manager = sound->AddComponent<SoundManager>();
         for (const char* clip : {"blockchange", "popup", "play_bgm1", "play_bgm2", "4m", "xm", "5m",
                                  "timebomb_explode", "shuffle", "combo1", "combo2", "combo3",
-                                 "combo4", "bonus_time", "clear_bgm", "move_make", "tm"}) {
+                                 "combo4", "bonus_time", "clear_bgm", "move_make", "tm", "icecream_grows",
+                                 "magicbook_color_change", "mcolor", "bear_jump"}) {
             Sound entry;
             entry.Clip = clip;
             manager->List_Sound.push_back(entry);

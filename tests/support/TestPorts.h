@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/ports/IAbilityRunner.h"
+#include "board/ports/IGimmickAbilities.h"
 #include "board/ports/IMissionSink.h"
 #include "board/spawn/IFoodSpawner.h"
 #include "engine/base/Port.h"
@@ -150,6 +151,7 @@ struct IdleMatchEffects : IMatchEffects {
     void BigBrustEffect(const Board&) override {}
     void ItemChangeEffect(const Board&) override {}
     void BonusItemChangeEffect(const Board&) override {}
+    void GimmickEffect(BoardEffect, const Board&, int, ColorType) override {}
 };
 
 struct IdleStageBanners : IStageBanners {
@@ -158,8 +160,15 @@ struct IdleStageBanners : IStageBanners {
     void BonusTime() override {}
 };
 
+// Ends every gimmick ability at once without touching the board.
+struct IdleGimmickAbilities : IGimmickAbilities {
+    void Ability_CakePanel(Board&, ItemAction complete) override { complete(); }
+    void Ability_Ghost(Board&, ItemAction complete, bool) override { complete(); }
+};
+
 struct IdleMatchNeighbours {
     IdleMatchNeighbours() {
+        RegisterForTest<IGimmickAbilities>(gimmicks);
         RegisterForTest<IMatchEffects>(effects);
         RegisterForTest<IStageHud>(hud);
         RegisterForTest<IStageBanners>(banners);
@@ -180,6 +189,7 @@ struct IdleMatchNeighbours {
     IdlePopups popups;
     IdlePlatform platform;
     IdleMatchEffects effects;
+    IdleGimmickAbilities gimmicks;
 };
 
 }  // namespace test_support

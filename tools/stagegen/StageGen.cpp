@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ContentTables.h"
+#include "GimmickStages.h"
 #include "StarterStages.h"
 #include "TestStages.h"
 #include "data/DataManager.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         for (const auto& [number, stage] : TestStages::All()) {
             ok = ok && Write(fs::path(argv[2]), "Data/Stage/" + std::to_string(number), stage);
         }
+        ok = ok && WriteStages(fs::path(argv[2]), GimmickStages::FirstNumber, GimmickStages::All());
     }
     return ok ? 0 : 1;
 }

@@ -35,6 +35,7 @@ public:
     void BigBrustEffect(const Board& at) override;
     void ItemChangeEffect(const Board& at) override;
     void BonusItemChangeEffect(const Board& at) override;
+    void GimmickEffect(BoardEffect effect, const Board& at, int index, ColorType color) override;
 
     static inline EffectManager* Instance = nullptr;
 

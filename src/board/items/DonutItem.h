@@ -4,4 +4,7 @@
 #include "board/items/Item.h"
 
 // Colourless goal piece burst by neighbouring bursts.
-class DonutItem : public Item, public ActiveCount<DonutItem> {};
+class DonutItem : public Item, public ActiveCount<DonutItem> {
+public:
+    void Brust(ItemAction Complete) override;
+};

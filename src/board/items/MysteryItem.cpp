@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardFeedback.h"
 #include "board/WeightedDraw.h"
 #include "data/Debug.h"
 #include "data/stage/MysteryData.h"
@@ -29,4 +30,15 @@ MysteryItemType MysteryItem::ChooseOutcome(const MysteryData& data, MysterySetti
                : WeightedDraw::Pick(data.List_Prob[row], totals[row]);
     if (!pick) return MysteryItemType::Normal;
     return static_cast<MysteryItemType>(*pick);
+}
+
+void MysteryItem::Brust(ItemAction Complete) {
+    if (m_BrustEffect) BoardFeedback::Effect(m_Board, BoardEffect::NotPiece, 0, m_Color);
+    if (m_BrustSound) BoardFeedback::Sound("combo1");
+    if (Complete) Complete();
+}
+
+void MysteryItem::CombineBrust(ItemType combinetype, ItemAction Complete) {
+    Item::CombineBrust(combinetype, nullptr);
+    if (Complete) Complete();
 }

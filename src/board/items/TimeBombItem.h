@@ -2,10 +2,26 @@
 
 #include "board/ActiveCount.h"
 #include "board/items/Item.h"
+#include "board/items/SwitchingListener.h"
 
-// Coloured piece whose count (its value) fails the stage when it runs out.
-class TimeBombItem : public Item, public ActiveCount<TimeBombItem> {
+// Coloured piece whose count (its value) drops by one with every accepted move; the stage
+// fails when a bomb on the board reaches 0.
+class TimeBombItem : public Item, public ActiveCount<TimeBombItem>, public SwitchingListener {
 public:
+    static constexpr int kWarningCount = 5;
+
+    // The next count change is the first since Init: it shows the warning without a pulse.
+    bool firstset = true;
+    // The warning glow is on (5 or less left), and the pulse of the latest change.
+    bool m_Warning = false;
+    bool m_Pulse = false;
+
     int m_TimeBombCnt() const { return m_Value; }
-    void SetTimeBombCnt(int count) { m_Value = count; }
+    void SetTimeBombCnt(int count);
+
+    // A copy (carried by a belt) or a bomb made with a count keeps it; a new bomb without one
+    // takes the stage's first count.
+    void Init(Board* board, ItemType type, ColorType color, int val, bool copy) override;
+    void Brust(ItemAction Complete) override;
+    void SwitchingApply() override { SetTimeBombCnt(m_TimeBombCnt() - 1); }
 };

@@ -2,5 +2,8 @@
 
 #include "board/panels/Panel.h"
 
-// A layered block broken one layer per hit.
-class BreadPanel : public Panel {};
+// A layered block of bread that fills its cell, broken by hits.
+class BreadPanel : public Panel {
+protected:
+    void OnHit() override;
+};

@@ -1,10 +1,52 @@
 #pragma once
 
-#include "board/panels/Panel.h"
+#include <optional>
+#include <string>
 
-// One segment of a conveyor belt.
+#include "board/items/Item.h"
+#include "board/panels/ConveyerBeltInfo.h"
+#include "board/panels/Panel.h"
+#include "engine/base/Math.h"
+
+// One segment of a conveyor belt: once a move, every belt lifts its pieces and carries them
+// one cell on, the last cell's piece sliding out and coming back as a copy on the first.
 class ConveyerBeltPanel : public Panel {
 public:
-protected:
-    bool SpriteOnInit() const override { return false; }
+    static constexpr float ConveyerBeltSpeed = 1.2f;
+
+    ConveyerBeltInfo m_ConveyerBeltInfo;
+    bool isStraight = true;
+    // The arrows show while the belt moves.
+    bool m_Arrow = false;
+
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    // A cell whose record cannot be read has no belt.
+    bool FitsCell(const Board& board, int def, int val) const override;
+    void Brust(Board* arroundRoot, PanelAction Complete) override;
+
+    // Lifts the cell's piece onto the belt.
+    void ConveyerBeltInItSetting();
+    // Carries this cell's share of the belt one step; `Complete` runs exactly once.
+    void ConveyerBeltMove(ItemAction Complete);
+    void ConveyerBeltStop() { SetArrow(false); }
+    void SetArrow(bool onoff) { m_Arrow = onoff; }
+    // For a Start cell, the cell of its belt's End; none when the belt has no End.
+    Board* EndBoard() const;
+
+    // The record in a belt panel's extra data; none (logged) when it is not one.
+    static std::optional<ConveyerBeltInfo> ReadInfo(const std::string& addInfo);
+    // One cell's offset towards `side`.
+    static engine::Vector3 SideOffset(ConveyerBeltDir side);
+
+private:
+    void StartMove(ItemAction Complete);
+    void MidMove(ItemAction Complete);
+    void EndMove(ItemAction Complete);
+    // The neighbour pieces enter from.
+    Board* Source() const;
+    // Takes the lifted piece of `from` onto this cell and glides it in.
+    void TakeLifted(Board& from, ItemAction done);
+    static float GlideTime() { return 0.72f / ConveyerBeltSpeed; }
+
+    bool m_InfoRead = false;
 };

@@ -3,4 +3,7 @@
 #include "board/panels/Panel.h"
 
 // A cage of ice over the piece, broken by hits.
-class IceCagePanel : public Panel {};
+class IceCagePanel : public Panel {
+protected:
+    void OnHit() override;
+};

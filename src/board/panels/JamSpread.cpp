@@ -1,11 +1,13 @@
 #include "board/panels/JamSpread.h"
 
+#include "board/BoardFeedback.h"
 #include "board/panels/Panel.h"
-#include "shell/SoundManager.h"
 
 void JamSpread(Panel& jam, bool withoutEffect) {
     if (!withoutEffect) {
-        if (SoundManager* sound = SoundManager::Find()) sound->PlayEffect("jam_grows", false, 1.0f);
+        const bool enemy = jam.m_PanelType == PanelType::EnemyJam;
+        BoardFeedback::Effect(jam.m_Board, enemy ? BoardEffect::EnemyJam : BoardEffect::Jam);
+        BoardFeedback::Sound("jam_grows");
     }
     jam.MissionApply();
 }

@@ -2,5 +2,8 @@
 
 #include "board/panels/Panel.h"
 
-// A cage over the piece, broken by hits.
-class LollyCagePanel : public Panel {};
+// A cage of lollipop sticks over the piece, broken by hits.
+class LollyCagePanel : public Panel {
+protected:
+    void OnHit() override;
+};

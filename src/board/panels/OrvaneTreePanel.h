@@ -1,6 +1,41 @@
 #pragma once
 
-#include "board/panels/Panel.h"
+#include <vector>
 
-// A four-cell item tree; the four cells share one panel.
-class OrvaneTreePanel : public Panel {};
+#include "board/panels/Panel.h"
+#include "data/enums/ColorType.h"
+#include "data/enums/ItemType.h"
+#include "engine/core/Routine.h"
+
+// A four-cell item tree; the four cells share this one panel. Each hit grows a fruit; the
+// fourth throws the stage's four tree pieces onto plain pieces of the board. It never leaves.
+class OrvaneTreePanel : public Panel {
+public:
+    static constexpr int kFruits = 4;
+    static constexpr float kGrowTime = 0.5f;
+    static constexpr float kThrowWindup = 0.5f;
+    static constexpr float kFlightTime = 0.8f;
+
+    int OrvaneCnt = 0;
+    // A hit is being processed: further hits are refused.
+    bool isCo_Orvane = false;
+
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    bool FitsCell(const Board& board, int def, int val) const override;
+    void Brust(Board* arroundRoot, PanelAction Complete) override;
+    void Orvane_Init() { OrvaneCnt = 0; }
+
+private:
+    struct Throw {
+        Board* target;
+        ItemType type;
+        ColorType color;
+    };
+
+    engine::Routine Co_OrvaneProcess(PanelAction Complete, unsigned generation);
+    void Grow();
+    // Picks the targets and marks them; the pieces land after their flight.
+    std::vector<Throw> StartThrow();
+    static void Land(const std::vector<Throw>& throws);
+    void Finish(const PanelAction& Complete);
+};

@@ -35,6 +35,7 @@ void Panel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
     // A hit takes one point of defence; the cell removes the panel when none is left.
     Defence -= 1;
     if (Defence > 0) SetSprite(Defence);
+    OnHit();
     if (Complete) Complete(true, this);
 }
 

@@ -58,6 +58,9 @@ public:
     virtual void MissionApply();
     virtual void SetSprite(int def);
     virtual void AddAction();
+    // Whether a panel of this kind with `def` and `val` may stand on `board` at all; a kind
+    // refuses, with a logged error, what could never work (the cell keeps its plain panel).
+    virtual bool FitsCell(const Board& /*board*/, int /*def*/, int /*val*/) const { return true; }
 
     // A press on the panel's cell while a booster is chosen uses the booster there.
     void OnPress();
@@ -72,6 +75,8 @@ public:
 
 protected:
     void ShowSprite(int index) { m_SpriteIndex = index; }
+    // A hit took one point of defence (Defence is the new value): the kind's effect and sound.
+    virtual void OnHit() {}
     // Kinds that show no defence sprite on Init (spawners, hole, rotating and coloured kinds).
     virtual bool SpriteOnInit() const { return true; }
 

@@ -3,11 +3,22 @@
 #include "board/panels/Panel.h"
 #include "data/enums/ColorType.h"
 
-// A ring that turns a caught piece into a line piece.
+// A ring that catches a plain piece of its colour falling in and turns it into a line piece.
 class RingPanel : public Panel {
 public:
     ColorType m_Color = ColorType::None;
+    bool _ok = false;
+
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+    // Catches the piece of `arroundRoot`; a ring that is catching already refuses.
+    void Brust(Board* arroundRoot, PanelAction Complete) override;
+    void SetColorSprite(int def);
 
 protected:
     bool SpriteOnInit() const override { return false; }
+
+private:
+    void TurnIntoLine();
+
+    bool m_Catching = false;
 };

@@ -2,9 +2,31 @@
 
 #include <string>
 
+#include "board/Board.h"
+#include "board/BoardFeedback.h"
 #include "board/WeightedDraw.h"
+#include "board/items/ItemManager.h"
 #include "data/Debug.h"
 #include "data/stage/S_TreeData.h"
+#include "data/stage/Stage.h"
+
+void S_TreePanel::OnHit() {
+    BoardFeedback::Effect(m_Board, BoardEffect::S_Tree);
+    if (Defence == 0) S_TreeItemCreate();
+    BoardFeedback::Sound("coinbox_destroy");
+}
+
+void S_TreePanel::S_TreeItemCreate() {
+    if (m_Board == nullptr || m_Board->m_CSD == nullptr || ItemManager::Instance == nullptr) {
+        Debug::LogError("S_TreePanel: no cell, stage or piece manager for the drop");
+        return;
+    }
+    SpawnTables& tables = ItemManager::Instance->m_SpawnTables;
+    tables.Init();
+    const auto [type, color] =
+        PieceOf(ChooseItem(tables.m_S_TreeData, m_Board->m_CSD->S_Tree_SettingType));
+    m_Board->GenItem(type, color, 0, false, false, false);
+}
 
 S_TreeItemType S_TreePanel::ChooseItem(const S_TreeData& data, S_TreeSettingType setting) {
     const auto row = static_cast<std::size_t>(setting);

@@ -2,5 +2,11 @@
 
 #include "board/panels/Panel.h"
 
-// Cover over a hidden stele.
-class SteleHidePanel : public Panel {};
+// A cover over one cell of a stele; the stele shows when the last cover breaks.
+class SteleHidePanel : public Panel {
+public:
+    void CheckSteleClear();
+
+protected:
+    void OnHit() override;
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardEffect.h"
 #include "data/enums/ColorType.h"
 
 class Board;
@@ -19,4 +20,6 @@ public:
     virtual void ItemChangeEffect(const Board& at) = 0;
     // A plain piece turning into a bonus piece.
     virtual void BonusItemChangeEffect(const Board& at) = 0;
+    // A gimmick's effect over a cell; `index` picks its variant, `color` tints it.
+    virtual void GimmickEffect(BoardEffect effect, const Board& at, int index, ColorType color) = 0;
 };

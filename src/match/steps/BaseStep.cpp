@@ -15,6 +15,10 @@ MissionManager* BaseStep::MissionMgr() const {
     return MatchMgr->m_Mission;
 }
 
+const Stage* BaseStep::CSD() const {
+    return MatchMgr->m_CSD ? &*MatchMgr->m_CSD : nullptr;
+}
+
 bool BaseStep::SpecialItmeStep_Before() {
     if (isItemStep) return false;
     MatchMgr->SetStep(StepType::Mission);

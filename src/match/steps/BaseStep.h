@@ -2,6 +2,7 @@
 
 class MatchManager;
 class MissionManager;
+class Stage;
 
 // One turn step. The runner makes a step current with SetStep, which runs its Step_Play at
 // once, and calls the current step's Step_Process once per frame.
@@ -31,6 +32,8 @@ public:
 protected:
     // The stage's goal keeper; none in logic-only use.
     MissionManager* MissionMgr() const;
+    // The stage being played; none before one is loaded.
+    const Stage* CSD() const;
 
     MatchManager* MatchMgr;
 };

@@ -1,7 +1,40 @@
 #include "match/steps/ChameleonStep.h"
 
+#include "board/Board.h"
+#include "board/items/ChameleonItem.h"
 #include "match/MatchManager.h"
+#include "match/steps/StepBeats.h"
+
+namespace {
+
+// The change plays to its end, the colour turns, and the change plays back.
+constexpr float kTurnPause = 0.05f;
+
+}  // namespace
 
 void ChameleonStep::Step_Play() {
-    MatchMgr->SetStep(StepType::MagicColor);
+    if (ChameleonItem::m_Count > 0) {
+        for (Board* bd : MatchMgr->m_ListBoard) {
+            auto* chameleon = dynamic_cast<ChameleonItem*>(bd->m_Item.get());
+            if (chameleon == nullptr) continue;
+            AnimCnt += 1;
+            chameleon->Animation_Change(1);
+            const float half = ChameleonItem::GetAnimTime(1);
+            RunBeats(MatchMgr->Host(), {{half + kTurnPause,
+                                         [bd, chameleon] {
+                                             if (bd->m_Item.get() != chameleon) return;
+                                             chameleon->SetColorRandomOther();
+                                             chameleon->Animation_Change_Reverse(1);
+                                         }},
+                                        {half, [this, bd] {
+                                             bd->m_MatchingCheck = true;
+                                             AnimCnt -= 1;
+                                         }}});
+        }
+    }
+    Step_Process();
+}
+
+void ChameleonStep::Step_Process() {
+    if (AnimCnt <= 0) MatchMgr->SetStep(StepType::MagicColor);
 }

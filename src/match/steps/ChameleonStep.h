@@ -2,10 +2,14 @@
 
 #include "match/steps/BaseStep.h"
 
-// Once per move: chameleon pieces take their next colour.
+// Once per move: every chameleon changes to another colour.
 class ChameleonStep : public BaseStep {
 public:
     using BaseStep::BaseStep;
 
+    int AnimCnt = 0;
+
+    void Step_Init() override { AnimCnt = 0; }
     void Step_Play() override;
+    void Step_Process() override;
 };

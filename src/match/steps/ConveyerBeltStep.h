@@ -7,5 +7,9 @@ class ConveyerBeltStep : public BaseStep {
 public:
     using BaseStep::BaseStep;
 
+    // Belt moves still under way.
+    int MoveCnt = 0;
+
     void Step_Play() override;
+    void Step_Process() override;
 };

@@ -1,7 +1,44 @@
 #include "match/steps/MagicColorStep.h"
 
+#include "board/Board.h"
+#include "board/BoardFeedback.h"
+#include "board/items/Item.h"
+#include "board/panels/MagicColorPanel.h"
 #include "match/MatchManager.h"
+#include "match/steps/StepBeats.h"
+
+namespace {
+
+// The piece shrinks away spinning, changes colour and grows back.
+constexpr float kHalfTurn = 0.3f;
+
+}  // namespace
 
 void MagicColorStep::Step_Play() {
-    MatchMgr->SetStep(StepType::BearJump);
+    for (Board* bd : Board::m_ListMagicColorBoard) {
+        Item* piece = bd->m_Item.get();
+        auto* panel = bd->GetPanel<MagicColorPanel>();
+        if (piece == nullptr || piece->m_Color == ColorType::None || panel == nullptr) continue;
+        AnimCnt += 1;
+        panel->SetIsRotate(true);
+        BoardFeedback::Effect(bd, BoardEffect::MagicColor);
+        RunBeats(MatchMgr->Host(), {{kHalfTurn,
+                                     [bd, piece] {
+                                         if (bd->m_Item.get() != piece) return;
+                                         BoardFeedback::Sound("mcolor");
+                                         piece->SetColorRandomOther();
+                                     }},
+                                    {kHalfTurn, [this, bd, piece] {
+                                         if (auto* spun = bd->GetPanel<MagicColorPanel>())
+                                             spun->SetIsRotate(false);
+                                         if (bd->m_Item.get() == piece) piece->m_Scale = 1.0f;
+                                         bd->m_MatchingCheck = true;
+                                         AnimCnt -= 1;
+                                     }}});
+    }
+    Step_Process();
+}
+
+void MagicColorStep::Step_Process() {
+    if (AnimCnt <= 0) MatchMgr->SetStep(StepType::BearJump);
 }

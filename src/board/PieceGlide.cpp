@@ -1,0 +1,43 @@
+#include "board/PieceGlide.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/Board.h"
+#include "board/StageLifetime.h"
+#include "board/items/Item.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+float InOutQuad(float t) {
+    return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) / 2;
+}
+
+bool Holds(const Board& cell, const Item* piece) {
+    return cell.m_Item.get() == piece || cell.CoveyerItem.get() == piece;
+}
+
+engine::Routine Co_Glide(Board& cell, Item* piece, engine::Vector3 from, engine::Vector3 to,
+                         float seconds, std::function<void()> done, unsigned generation) {
+    for (float elapsed = 0.0f; elapsed < seconds; elapsed += engine::Time::deltaTime()) {
+        piece->m_Position =
+            from + (to - from) * InOutQuad(std::clamp(elapsed / seconds, 0.0f, 1.0f));
+        co_await engine::NextFrame{};
+        if (!StageLifetime::IsCurrent(generation) || !Holds(cell, piece)) co_return;
+    }
+    piece->m_Position = to;
+    if (done) done();
+}
+
+}  // namespace
+
+void GlidePiece(Board& cell, Item& piece, engine::Vector3 from, engine::Vector3 to, float seconds,
+                std::function<void()> done) {
+    piece.m_Position = from;
+    if (cell.RunOnHost(Co_Glide(cell, &piece, from, to, seconds, done, StageLifetime::Current())))
+        return;
+    piece.m_Position = to;
+    if (done) done();
+}

@@ -1,0 +1,27 @@
+#include "board/items/TimeBombItem.h"
+
+#include "board/Board.h"
+#include "board/BoardFeedback.h"
+#include "data/stage/Stage.h"
+
+void TimeBombItem::Init(Board* board, ItemType type, ColorType color, int val, bool copy) {
+    Item::Init(board, type, color, val, false);
+    firstset = true;
+    m_Pulse = false;
+    // A bomb made without a count of its own takes the stage's first count.
+    const bool ownCount = copy || val > 0 || board == nullptr || board->m_CSD == nullptr;
+    SetTimeBombCnt(ownCount ? val : board->m_CSD->TimeBomb_FirstCount);
+}
+
+void TimeBombItem::SetTimeBombCnt(int count) {
+    m_Value = count;
+    m_Warning = count <= kWarningCount;
+    m_Pulse = m_Warning && !firstset;
+    firstset = false;
+}
+
+void TimeBombItem::Brust(ItemAction Complete) {
+    BoardFeedback::Effect(m_Board, BoardEffect::TimeBomb, 0, m_Color);
+    BoardFeedback::Sound("timebomb_destroy");
+    if (Complete) Complete();
+}

@@ -158,10 +158,7 @@ void MatchManager::StartGame(const Stage& stage) {
         hud->ScoreUpdate(0);
     }
     if (m_Mission != nullptr) m_Mission->MissionSetting(*m_CSD);
-    if (m_Flow != nullptr) {
-        m_Flow->ShowMissionPopup(*m_CSD);
-        m_Flow->CrazyLevelSetting();
-    }
+    if (IStageFlow* flow = Flow()) flow->ShowMissionPopup(*m_CSD);
     ItemSetting(*m_CSD);
     m_Step = m_DicStep[StepType::Wait].get();
     m_StepType = StepType::Wait;
@@ -236,11 +233,7 @@ void MatchManager::SetMatchState(MatchState state) {
     if (state == MatchState::Shuffling && m_Guide != nullptr) m_Guide->Shuffling();
     if (state == MatchState::BonusTime) {
         Anlytics_BonusTime();
-        if (m_Flow != nullptr) {
-            m_Flow->BonusTime();
-        } else {
-            SetMatchState(MatchState::GameClear);
-        }
+        SetMatchState(MatchState::GameClear);
     }
     if (state == MatchState::GameClear) GameClearEffects();
     if (state == MatchState::GameFail) GameFailEffects();
@@ -514,12 +507,17 @@ bool MatchManager::CheckDropEnd(int x) const {
 }
 
 bool MatchManager::TutorialCheck() {
-    if (m_DataSet != 0 || m_Flow == nullptr) return false;
-    return m_Flow->Tutorial_Start(m_StageIndex, 0, 10);
+    IStageFlow* flow = Flow();
+    if (m_DataSet != 0 || flow == nullptr) return false;
+    return flow->Tutorial_Start(m_StageIndex, 0, 10);
 }
 
 void MatchManager::GoToEditor() {
-    if (m_Flow != nullptr) m_Flow->GoToEditor();
+    if (IStageFlow* flow = Flow()) flow->GoToEditor();
+}
+
+IStageFlow* MatchManager::Flow() {
+    return engine::Port<IStageFlow>::IsRegistered() ? engine::Port<IStageFlow>::Get() : nullptr;
 }
 
 void MatchManager::ShowGravity() {

@@ -141,6 +141,9 @@ public:
     // sets); true when one started.
     bool TutorialCheck();
     void GoToEditor();
+    // The screens' flow around the stage (goals popup, tutorials); none when no screens are
+    // registered, and then a built stage goes straight into play.
+    static IStageFlow* Flow();
     void SetTouchState(TouchState state) { m_TouchState = state; }
     // Plays the drop-direction arrows of the drop heads.
     void ShowGravity();
@@ -223,8 +226,7 @@ public:
     // The stage's goal keeper: learns each stage at its start and decides clear and fail
     // when the board settles. Not owned; none in logic-only use.
     MissionManager* m_Mission = nullptr;
-    // The screens around the stage and the idle board's help; none leaves them out.
-    IStageFlow* m_Flow = nullptr;
+    // The idle board's help; none leaves it out.
     IBoardGuide* m_Guide = nullptr;
     // The flying piece copies of merges and of the jelly monster's eating; none leaves them
     // unseen.

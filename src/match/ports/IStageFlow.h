@@ -2,10 +2,9 @@
 
 class Stage;
 
-// The stage's way through the screens around the board: goals popup, tutorials, failure help,
-// bonus time and the editor. Implemented by the screens and the later rules that own them
-// and handed to the runner; without one a stage goes from its build straight into play and
-// from its clear straight to the result.
+// The stage's way through the screens around the board: goals popup, tutorials and the
+// editor. Registered as a port by the owner of the goals popup; without one a stage goes
+// from its build straight into play.
 class IStageFlow {
 public:
     virtual ~IStageFlow() = default;
@@ -16,10 +15,6 @@ public:
     virtual bool Tutorial_Start(int stage, int first, int last) = 0;
     virtual void Tutorial_End() = 0;
     virtual bool isTutorial() const = 0;
-    // The help after repeated failures, set up at each stage start.
-    virtual void CrazyLevelSetting() = 0;
-    // Turns the moves left into bonus pieces and ends in GameClear.
-    virtual void BonusTime() = 0;
     // Leaves for the stage editor's scene.
     virtual void GoToEditor() = 0;
 };

@@ -15,7 +15,7 @@ void WaitStep::Step_Play() {
     if (focuscheck) {
         focuscheck = false;
         if (guide != nullptr) guide->FocusShow();
-        if (MatchMgr->m_Flow == nullptr || !MatchMgr->m_Flow->isTutorial()) {
+        if (IStageFlow* flow = MatchManager::Flow(); flow == nullptr || !flow->isTutorial()) {
             MatchMgr->ShowGravity();
         }
     } else {

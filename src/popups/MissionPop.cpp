@@ -56,6 +56,8 @@ void MissionPop::Build() {
             icon->transform().SetLocalScale({kIconScale, kIconScale, 1});
             auto* goal = icon->AddComponent<GoalItem>();
             goal->Build(3);
+            // The HUD's light count would vanish on the white window.
+            goal->CountLabel->SetColor(PopupWidgets::TextColor);
             missionmenu[static_cast<std::size_t>(m)].push_back(goal);
         }
         m_Menus[static_cast<std::size_t>(m)] = menu;

@@ -2,9 +2,12 @@
 
 #include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
+#include "popups/MissionPop.h"
+#include "popups/Popup_Manager.h"
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/UI_Base.h"
+#include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
 
 void StageLauncher::Start() {
@@ -24,5 +27,14 @@ engine::Routine StageLauncher::Co_Launch() {
         if (m_Stage - 1 == stages->TotalnowStage()) stages->SetNextPlayChk(true);
     }
     GameManager::Instance->GameStart(m_Stage);
+    if (m_CloseGoals) {
+        co_await engine::WaitUntil{[] {
+            return Popup_Manager::INSTANCE() != nullptr &&
+                   Popup_Manager::INSTANCE()->isPopupAlive(PopupIndex::Mission);
+        }};
+        auto* goals =
+            Popup_Manager::INSTANCE()->popup_list[PopupIndex::Mission]->GetComponent<MissionPop>();
+        if (goals != nullptr) goals->Click_MissionPop();
+    }
     engine::GameObject::Destroy(&gameObject());
 }

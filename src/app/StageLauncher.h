@@ -8,6 +8,8 @@
 class StageLauncher : public engine::Behaviour {
 public:
     int m_Stage = 1;
+    // Nobody reads a headless run's goals popup: it is closed as soon as it shows.
+    bool m_CloseGoals = false;
 
 protected:
     void Start() override;

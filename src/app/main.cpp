@@ -95,7 +95,9 @@ int main(int argc, char** argv) {
         engine::SceneManager::LoadScene("Threematch");
         engine::GameObject* launcher = engine::GameObject::Create("StageLauncher");
         engine::GameObject::DontDestroyOnLoad(launcher);
-        launcher->AddComponent<StageLauncher>()->m_Stage = options.stage;
+        auto* stage = launcher->AddComponent<StageLauncher>();
+        stage->m_Stage = options.stage;
+        stage->m_CloseGoals = options.headless;
     } else {
         engine::SceneManager::LoadScene(kFirstScene);
     }

@@ -178,9 +178,7 @@ void MatchManager::StartGame(const Stage& stage) {
         };
     }
     CrazyLevel::Setting(*this);
-    if (m_Flow != nullptr) {
-        m_Flow->ShowMissionPopup(*m_CSD);
-    }
+    if (IStageFlow* flow = Flow()) flow->ShowMissionPopup(*m_CSD);
     ItemSetting(*m_CSD);
     m_Step = m_DicStep[StepType::Wait].get();
     m_StepType = StepType::Wait;
@@ -543,12 +541,17 @@ bool MatchManager::CheckDropEnd(int x) const {
 }
 
 bool MatchManager::TutorialCheck() {
-    if (m_DataSet != 0 || m_Flow == nullptr) return false;
-    return m_Flow->Tutorial_Start(m_StageIndex, 0, 10);
+    IStageFlow* flow = Flow();
+    if (m_DataSet != 0 || flow == nullptr) return false;
+    return flow->Tutorial_Start(m_StageIndex, 0, 10);
 }
 
 void MatchManager::GoToEditor() {
-    if (m_Flow != nullptr) m_Flow->GoToEditor();
+    if (IStageFlow* flow = Flow()) flow->GoToEditor();
+}
+
+IStageFlow* MatchManager::Flow() {
+    return engine::Port<IStageFlow>::IsRegistered() ? engine::Port<IStageFlow>::Get() : nullptr;
 }
 
 void MatchManager::ShowGravity() {

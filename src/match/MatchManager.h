@@ -145,6 +145,9 @@ public:
     // sets); true when one started.
     bool TutorialCheck();
     void GoToEditor();
+    // The screens' flow around the stage (goals popup, tutorials); none when no screens are
+    // registered, and then a built stage goes straight into play.
+    static IStageFlow* Flow();
     void SetTouchState(TouchState state) { m_TouchState = state; }
     // Plays the drop-direction arrows of the drop heads.
     void ShowGravity();
@@ -232,8 +235,6 @@ public:
     // The stage's goal keeper: learns each stage at its start and decides clear and fail
     // when the board settles. Not owned; none in logic-only use.
     MissionManager* m_Mission = nullptr;
-    // The screens around the stage; none leaves them out.
-    IStageFlow* m_Flow = nullptr;
     // The stage's own rules around the moves: which swaps exist, the shuffle, the hint and
     // focus pulses, the combo count and bonus time.
     std::unique_ptr<MoveFinder> m_Moves;

@@ -41,7 +41,7 @@ void MatchManager::StartGame() {
 }
 
 void MatchManager::EndGame() {
-    if (m_Flow != nullptr) m_Flow->Tutorial_End();
+    if (IStageFlow* flow = Flow()) flow->Tutorial_End();
     EndStageWork();
     if (m_GameField != nullptr) m_GameField->SetActive(false);
     if (GameManager::Instance != nullptr) GameManager::Instance->SetGameState(GAMESTATE::WorldMap);

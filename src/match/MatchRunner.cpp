@@ -113,7 +113,7 @@ void MatchRunner::Update() {
 void MatchRunner::RunTurn() {
     // Without the screens' flow there is no goals popup to close, so a built stage, however
     // it was started (a restart or a replay too), begins play on its first frame.
-    if (m_Mgr->m_MatchState == MatchState::PrepareGame && m_Mgr->m_Flow == nullptr) {
+    if (m_Mgr->m_MatchState == MatchState::PrepareGame && MatchManager::Flow() == nullptr) {
         m_Mgr->SetMatchState(MatchState::Playing);
     }
     m_Mgr->Update();

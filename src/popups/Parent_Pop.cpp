@@ -1,7 +1,12 @@
 #include "popups/Parent_Pop.h"
 
+#include <utility>
+
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/base/Port.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "match/MatchManager.h"
 #include "popups/Popup_Manager.h"
 #include "shell/GAMESTATE.h"
@@ -12,9 +17,11 @@
 
 namespace {
 
-void PopTop() {
-    if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Pop(-1);
-}
+constexpr float kCloseTime = 0.25f;
+// Far enough to leave the 1280-high screen.
+constexpr float kSlideDistance = 1500.0f;
+// Special mission stages are numbered from here, ten per part.
+constexpr int kSpecialMissionBase = 10001;
 
 // Opens the stage after the furthest one on the stage list and in the saved progress.
 void AdvanceStageList(GameManager& root) {
@@ -33,10 +40,74 @@ bool LastStageOpened() {
     return stages != nullptr && stages->CheckLastStageItem();
 }
 
+void StartStage(int stage) {
+    if (auto* port = engine::Port<MatchPort>::Get()) port->StartGame(stage);
+}
+
 }  // namespace
 
+void Parent_Pop::MoveToBottom() {
+    Close(Motion::Down, [this] { Popup_pop_WorldMap(); });
+}
+
+void Parent_Pop::ComeBackGame() {
+    Close(Motion::Shrink, [this] { Popup_pop_Game(); });
+}
+
+void Parent_Pop::MoveToTop() {
+    Close(Motion::Up, [this] { Popup_pop(); });
+}
+
+void Parent_Pop::Close(Motion motion, std::function<void()> end) {
+    if (m_Closing) return;
+    m_Closing = true;
+    engine::Transform& at = transform();
+    auto finish = [this, end = std::move(end)] {
+        m_Closing = false;
+        Rest();
+        if (end) end();
+    };
+    if (motion == Motion::Shrink) {
+        engine::Tween::Scale(at, 0.0f, kCloseTime)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete(std::move(finish));
+        return;
+    }
+    const float y = motion == Motion::Down ? -kSlideDistance : kSlideDistance;
+    engine::Tween::LocalMoveY(at, y, kCloseTime)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete(std::move(finish));
+}
+
+bool Parent_Pop::Closing(const engine::GameObject& popup) {
+    const auto* closer = popup.GetComponent<Parent_Pop>();
+    return closer == nullptr || closer->closing();
+}
+
+void Parent_Pop::OnDisable() {
+    // Hidden before its closing ended (the hub's Init): the closing is dropped.
+    if (!m_Closing) return;
+    m_Closing = false;
+    engine::Tweens::Kill(transform());
+    Rest();
+}
+
+void Parent_Pop::Rest() {
+    transform().SetLocalPosition({0, 0, 0});
+    transform().SetLocalScale(engine::Vector3::one());
+}
+
+void Parent_Pop::Popup_pop() {
+    if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Pop(m_Index);
+}
+
 void Parent_Pop::Popup_pop_WorldMap() {
-    PopTop();
+    Popup_pop();
+    if (OnPopupPoped) {
+        std::function<void()> once = std::move(OnPopupPoped);
+        OnPopupPoped = nullptr;
+        once();
+    }
     GameManager* root = GameManager::Instance;
     MatchManager* match = MatchManager::Instance;
     if (root == nullptr) return;
@@ -49,20 +120,17 @@ void Parent_Pop::Popup_pop_WorldMap() {
             root->playquitchk = false;
             stages.nowplaystage = stages.TotalnowStage;
             const int next = stages.TotalnowStage + 1;
-            if (auto* port = engine::Port<MatchPort>::Get()) port->StartGame(next);
+            StartStage(next);
             // A stage that cannot be loaded would leave the finished board on screen; the
             // map shows it opened instead.
             if (match->m_StageIndex != next) match->EndGame();
-        } else {
-            const Popup_Manager* hub = Popup_Manager::INSTANCE();
-            if (hub == nullptr || hub->popup_index != 0) {
-                match->EndGame();
-                // Back on the map, a new clear of the newest stage opens the next one.
-                if (root->newstageclear) {
-                    AdvanceStageList(*root);
-                    stages.nextplaychk = false;
-                    root->playquitchk = false;
-                }
+        } else if (m_Index != 0) {
+            match->EndGame();
+            // Back on the map, a new clear of the newest stage opens the next one.
+            if (root->newstageclear) {
+                AdvanceStageList(*root);
+                stages.nextplaychk = false;
+                root->playquitchk = false;
             }
         }
     }
@@ -70,14 +138,25 @@ void Parent_Pop::Popup_pop_WorldMap() {
 }
 
 void Parent_Pop::Popup_pop_Game() {
-    PopTop();
+    Popup_pop();
     GameManager* root = GameManager::Instance;
-    MatchManager* match = MatchManager::Instance;
-    if (root == nullptr || (!root->m_restatchk && !root->m_replaychk)) return;
-    if (match == nullptr) {
-    } else if (auto* port = engine::Port<MatchPort>::Get()) {
-        port->StartGame(match->m_StageIndex);
+    if (root == nullptr ||
+        (!root->m_restatchk && !root->m_replaychk && !root->m_specialmissionstart))
+        return;
+    if (root->m_specialmissionchk) {
+        const GameData& progress = root->m_GameData;
+        const int stage =
+            progress.NowMissionLevel + progress.CurrentPart * 10 + kSpecialMissionBase;
+        if (root->GetGameState() != GAMESTATE::ThreeMatch) {
+            root->SetGameState(GAMESTATE::ThreeMatch);
+            root->GameStart(stage);
+        } else {
+            StartStage(stage);
+        }
+    } else if (MatchManager::Instance != nullptr) {
+        StartStage(MatchManager::Instance->m_StageIndex);
     }
+    root->m_specialmissionstart = false;
     root->m_restatchk = false;
     root->m_replaychk = false;
 }

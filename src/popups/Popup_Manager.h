@@ -14,6 +14,7 @@ class GameObject;
 class UIPanel;
 }  // namespace engine
 
+class BackClickPop;
 class GameOverPop;
 class GameResultPop;
 
@@ -33,10 +34,12 @@ public:
     // Opens the popup at popup_index; a repeat of the index pushed last is ignored.
     void Popup_Push();
     void Popup_Push(int index) override;
-    // Closes popup `_pop_index`, or the frontmost one for -1.
+    // Closes popup `_pop_index` wherever it lies on the stack, or the frontmost one for -1,
+    // and runs the close action of the popup it closed.
     void Popup_Pop(int _pop_index) override;
     void SetGameOver(int continueType, int failCnt) override;
     void SetAddDisplayChk(bool value) override { add_displaychk = value; }
+    void SetItemBuyKind(int kind) override;
     bool isPopupAlive(int index) const;
 
     engine::GameObject* popup_bg = nullptr;
@@ -48,15 +51,25 @@ public:
     PopUpType m_popuptype = PopUpType::parents;
     int beforeindex = -1;
     bool add_displaychk = false;
+    // True while the shop popup is open.
+    bool shoppopchk = false;
+    // The ads-free offer is due on the next world-map entry.
+    bool addfree_popupchk = false;
 
     GameOverPop* GameOverAt(int index) const;
     GameResultPop* GameResultAt(int index) const;
+    // The popup component at the index; none for an empty or unknown index.
+    BackClickPop* PopAt(int index) const;
+    // The back key: the frontmost popup's answer, else the pause popup in a stage and the
+    // quit popup on the world map.
+    void BackKey();
 
     // Set by the scene that builds the hub; goes with it.
     engine::PortRegistration m_PopupPort;
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     engine::Routine displaypop(int index);
@@ -65,8 +78,12 @@ private:
     // Puts the background one depth under the popup at the stack top.
     void BackgroundUnderTop();
     void OnShow(int index);
+    void CloseAction(int index);
+    bool OnStack(int index) const;
     static int DepthOf(const engine::GameObject& popup);
     static void SetDepth(engine::GameObject& object, int depth);
 
     std::set<int> m_ReportedMissing;
+    // Popups pushed whose show step has not run yet; touch stays locked until none is left.
+    int m_PendingShows = 0;
 };

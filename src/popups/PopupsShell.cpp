@@ -9,8 +9,16 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/view/BoxCollider2D.h"
+#include "popups/GameQuitPop.h"
+#include "popups/ItemBuyPop.h"
+#include "popups/MissionPop.h"
+#include "popups/MissionRewardPop.h"
+#include "popups/NoticePop.h"
 #include "popups/Parent_Pop.h"
+#include "popups/PausePop.h"
 #include "popups/Popup_Manager.h"
+#include "popups/SpecialMissionPop.h"
+#include "popups/StageFlow.h"
 #include "popups/TimeManager.h"
 #include "shell/GameManager.h"
 #include "shell/ShellScenes.h"
@@ -23,6 +31,7 @@ namespace {
 
 // Above every root screen and the stage HUD.
 constexpr int kPopupDepth = 30;
+constexpr int kNoticeDepth = 40;
 // What popup 14 offers: a board left without moves.
 constexpr int kShuffleOverContinueType = 3;
 
@@ -44,6 +53,7 @@ public:
     void ComeBackGame(engine::GameObject& popup) override {
         if (Parent_Pop* parent = ParentOf(popup)) parent->ComeBackGame();
     }
+    bool IsClosing(const engine::GameObject& popup) override { return Parent_Pop::Closing(popup); }
 
 private:
     static Parent_Pop* ParentOf(engine::GameObject& popup) {
@@ -58,7 +68,7 @@ template <class Pop>
 Pop* AddPopup(Popup_Manager& hub, int index, const std::string& name) {
     engine::GameObject* object = engine::UITools::AddChild(hub.gameObject(), name);
     object->AddComponent<engine::UIPanel>()->SetDepth(kPopupDepth);
-    object->AddComponent<Parent_Pop>();
+    object->AddComponent<Parent_Pop>()->m_Index = index;
     auto* pop = object->AddComponent<Pop>();
     object->SetActive(false);
     hub.popup_list[static_cast<std::size_t>(index)] = object;
@@ -81,9 +91,21 @@ void BuildPopups(engine::GameObject& uiRoot) {
     hub->popup_bg = bg;
 
     AddPopup<GameOverPop>(*hub, PopupIndex::GameOver, "GameOverPop");
+    AddPopup<MissionPop>(*hub, PopupIndex::Mission, "MissionPop");
+    AddPopup<GameQuitPop>(*hub, PopupIndex::GameQuit, "GameQuitPop");
     AddPopup<GameOverPop>(*hub, PopupIndex::ShuffleOver, "GameOverPop_Shuffle")->continueType =
         kShuffleOverContinueType;
+    AddPopup<ItemBuyPop>(*hub, PopupIndex::ItemBuy, "ItemBuyPop");
+    AddPopup<PausePop>(*hub, PopupIndex::Pause, "PausePop");
     AddPopup<GameResultPop>(*hub, PopupIndex::GameResult, "GameResultPop");
+    AddPopup<SpecialMissionPop>(*hub, PopupIndex::SpecialMission, "SpecialMissionPop");
+    AddPopup<MissionRewardPop>(*hub, PopupIndex::MissionReward, "MissionRewardPop");
+    // Asks over the others.
+    AddPopup<NoticePop>(*hub, PopupIndex::Notice, "NoticePop")
+        ->gameObject()
+        .GetComponent<engine::UIPanel>()
+        ->SetDepth(kNoticeDepth);
+    hubObject->AddComponent<StageFlow>();
 }
 
 }  // namespace

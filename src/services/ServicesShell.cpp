@@ -1,5 +1,9 @@
 #include "services/ServicesShell.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "data/Debug.h"
 #include "data/GameDataServices.h"
 #include "engine/base/Port.h"
@@ -16,6 +20,7 @@
 #include "services/Native_Brige.h"
 #include "services/Tolvex_Manager.h"
 #include "shell/ShellScenes.h"
+#include "shell/ports/RewardedAdPort.h"
 #include "shell/ports/ShellPorts.h"
 
 namespace {
@@ -59,6 +64,19 @@ public:
     bool TolvexIsInit() override { return Tolvex_Manager::Instance().isInit; }
 };
 
+class RewardedAdverts : public RewardedAdPort {
+public:
+    bool isRewardReady() override {
+        return AdManager::Instance != nullptr &&
+               AdManager::Instance->isADTypeReady(AdBase::ADType::Reward);
+    }
+    bool ShowReward(const std::string& location, std::function<void(bool)> complete) override {
+        return AdManager::Instance != nullptr &&
+               AdManager::Instance->Ad_Show(std::move(complete), nullptr, FB_EVENT_NAME::AD,
+                                            FB_EVENT_PARAM_NAME::location, location);
+    }
+};
+
 class Interstitials : public IInterstitialSource {
 public:
     bool IsInterstitialReady() const override {
@@ -88,6 +106,8 @@ void RegisterServicesWithShell() {
     engine::Port<PlatformPort>::RegisterForProgram(platform);
     static Interstitials interstitials;
     engine::Port<IInterstitialSource>::RegisterForProgram(interstitials);
+    static RewardedAdverts rewarded;
+    engine::Port<RewardedAdPort>::RegisterForProgram(rewarded);
     static GameRewardRoutes routes;
     engine::Port<AdRewardRoutes>::RegisterForProgram(routes);
     AddThreematchPart([](GameManager&) {

@@ -1,5 +1,8 @@
 #include "stage_ui/GameOverPop.h"
 
+#include <string>
+#include <tuple>
+
 #include "data/Debug.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -11,13 +14,18 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "engine/view/BoxCollider2D.h"
 #include "match/MatchManager.h"
+#include "match/StageAnalytics.h"
 #include "match/mission/MissionManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "shell/event/EventManager.h"
 #include "shell/ports/PopupIndex.h"
+#include "shell/ports/RewardedAdPort.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/PopupWidgets.h"
+#include "stage_ui/TextRows.h"
 #include "stage_ui/ports/EndPopupPort.h"
 
 namespace {
@@ -27,13 +35,24 @@ constexpr int kReplayTextRow = 41;
 constexpr int kContinueTextRow = 58;
 // Stages up to this number continue for free.
 constexpr int kFreeContinueStage = 20;
+constexpr float kInterstitialDelay = 0.4f;
+constexpr const char* kAdLocation = "5moveAD";
 
 void PlayEffect(const char* clip) {
     SoundManager::Instance().PlayEffect(clip, false, 1.0f);
 }
 
 std::string Text(int row) {
-    return TableDataManager::Instance()->GetLocalizeText(row);
+    return PopupWidgets::Text(row);
+}
+
+bool RewardReady() {
+    return engine::Port<RewardedAdPort>::IsRegistered() &&
+           engine::Port<RewardedAdPort>::Get()->isRewardReady();
+}
+
+void RaiseResultInterstitial() {
+    Zunik::Event::EventManager::Notify(Zunik::Event::EventEnum::ShowGameResultInterstitial);
 }
 
 // The fail reason's text row; 0 keeps the label as it is.
@@ -78,8 +97,7 @@ void GameOverPop::Build() {
     engine::UISprite* window = UITools::AddSprite(self, "Window", "popup_white", {620, 860}, 1);
     window->SetType(engine::UISpriteType::Sliced);
 
-    title = PopupWidgets::AddText(self, "title", 52, {0, 360});
-    title->SetBold(true);
+    title = PopupWidgets::AddTitle(self, "title", 52, 360);
     FailReasonInfo = PopupWidgets::AddText(self, "FailReasonInfo", 36, {0, 260});
     FailReasonInfo->SetMaxWidth(540);
     for (int i = 0; i < ContinueTypes; ++i) {
@@ -105,24 +123,62 @@ void GameOverPop::Build() {
     continueGold_Price = UITools::AddLabel(*continueGold, "continueGold_Price", "", 30, 4);
     continueGold_Price->transform().SetLocalPosition({10, -24, 0});
 
+    continueAds =
+        &UITools::AddButton(self, "continueAds", "frame_orange", {320, 110}, 3)->gameObject();
+    continueAds->transform().SetLocalPosition({0, -110, 0});
+    continueAds_Label = UITools::AddLabel(*continueAds, "continueAds_Label", "", 40, 4);
+
     engine::UIButton* replayButton =
         UITools::AddButton(self, "replayclick", "frame_orange", {220, 100}, 3);
     replayButton->transform().SetLocalPosition({-130, -300, 0});
     replay = UITools::AddLabel(replayButton->gameObject(), "replay", "", 36, 4);
-    UITools::AddButton(self, "GameoverExit", "frame_blue", {220, 100}, 3, "Map")
-        ->transform()
-        .SetLocalPosition({130, -300, 0});
+    PopupWidgets::AddCaptionButton(self, "GameoverExit", "frame_blue", {220, 100}, {130, -300})
+        ->SetText(Text(TextRows::Map));
 
     nowgold = PopupWidgets::AddMoneyBar(self, -510, "nowgold");
+    BuildConfirm();
     PopupWidgets::StyleButtonLabels(self);
     engine::UIButton::SetHandlerInChildren(self,
                                            [this](const std::string& name) { OnButton(name); });
 }
 
+// The payment question over the popup, with its own dim layer so only its buttons answer.
+void GameOverPop::BuildConfirm() {
+    using engine::UITools;
+    m_Confirm = UITools::AddChild(gameObject(), "ConfirmGold");
+    engine::UISprite* dim = UITools::AddSprite(*m_Confirm, "Dim", "bg_black", {2400, 2400}, 6);
+    dim->SetType(engine::UISpriteType::Sliced);
+    dim->SetColor({0, 0, 0, 0.5f});
+    dim->gameObject().AddComponent<engine::BoxCollider2D>();
+    UITools::AddSprite(*m_Confirm, "Window", "popup_white", {520, 340}, 7)
+        ->SetType(engine::UISpriteType::Sliced);
+    m_ConfirmText = PopupWidgets::AddText(*m_Confirm, "ConfirmText", 34, {0, 60}, 8);
+    m_ConfirmText->SetMaxWidth(460);
+    for (auto [name, sprite, x, row] :
+         {std::tuple{"ConfirmYes", "frame_green", 110.0f, TextRows::Yes},
+          std::tuple{"ConfirmNo", "frame_orange", -110.0f, TextRows::No}}) {
+        engine::UIButton* button = UITools::AddButton(*m_Confirm, name, sprite, {190, 90}, 8, " ");
+        button->transform().SetLocalPosition({x, -90, 0});
+        button->gameObject().FindChild("Label")->GetComponent<engine::UILabel>()->SetText(
+            Text(row));
+    }
+    m_Confirm->SetActive(false);
+}
+
 void GameOverPop::OnButton(const std::string& name) {
-    if (name == "continueFree" || name == "continueGold") Click_Continue();
+    if (!Open()) return;
+    if (name == "ConfirmYes" || name == "ConfirmNo") {
+        ConfirmGold(name == "ConfirmYes");
+        return;
+    }
+    if (name == "continueFree" || name == "continueGold" || name == "continueAds") Click_Continue();
     if (name == "replayclick") replayclick();
     if (name == "GameoverExit") GameoverExit();
+}
+
+bool GameOverPop::Open() {
+    auto* port = engine::Port<EndPopupPort>::Get();
+    return port == nullptr || !port->IsClosing(gameObject());
 }
 
 bool GameOverPop::HasContinue() const {
@@ -131,17 +187,23 @@ bool GameOverPop::HasContinue() const {
     return (continueType >= 0 && continueType <= 2) || continueType == 5 || continueType == 6;
 }
 
-bool GameOverPop::FreeContinue() const {
-    return MatchManager::Instance != nullptr &&
-           MatchManager::Instance->m_StageIndex <= kFreeContinueStage;
+GameOverPop::Offer GameOverPop::ChooseOffer() const {
+    if (!HasContinue()) return Offer::None;
+    if (MatchManager::Instance != nullptr &&
+        MatchManager::Instance->m_StageIndex <= kFreeContinueStage)
+        return Offer::Free;
+    return failCnt == 1 && RewardReady() ? Offer::Advert : Offer::Gold;
 }
 
 void GameOverPop::Init() {
+    StopAllCoroutines();
     isContinuePlayed = false;
     isClicked = false;
     for (engine::GameObject* picture : continuelist) picture->SetActive(false);
     continueFree->SetActive(false);
     continueGold->SetActive(false);
+    continueAds->SetActive(false);
+    m_Confirm->SetActive(false);
 
     UpdateGold();
     if (const int row = FailReasonRow(continueType); row != 0) FailReasonInfo->SetText(Text(row));
@@ -150,22 +212,36 @@ void GameOverPop::Init() {
     }
 
     continuePrice = ContinuePriceOf(failCnt);
-    if (HasContinue()) {
-        if (FreeContinue()) {
+    // Chosen once: the button pressed later charges what it shows now.
+    m_Offer = ChooseOffer();
+    switch (m_Offer) {
+        case Offer::Free:
             continueFree->SetActive(true);
             continueFree_Label->SetText(Text(kContinueTextRow));
-        } else {
-            // Rewarded adverts are never ready here, so the gold button is the offer.
+            break;
+        case Offer::Advert:
+            continueAds->SetActive(true);
+            continueAds_Label->SetText(Text(kContinueTextRow));
+            break;
+        case Offer::Gold:
             continueGold->SetActive(true);
             continueGold_Price->SetText(engine::NumberFormat::FormatN0(continuePrice));
             continueGold_Label->SetText(Text(kContinueTextRow));
-        }
+            break;
+        case Offer::None:
+            break;
     }
 
     auto* stages = engine::Port<EndPopupPort>::Get();
     title->SetText(Text(kTitleTextRow) + " " +
                    std::to_string((stages != nullptr ? stages->nowplaystage() : 0) + 1));
     replay->SetText(Text(kReplayTextRow));
+    StartCoroutine(PlayButtonDisplay());
+}
+
+engine::Routine GameOverPop::PlayButtonDisplay() {
+    co_await engine::WaitForSeconds{kInterstitialDelay};
+    RaiseResultInterstitial();
 }
 
 void GameOverPop::UpdateGold() {
@@ -177,12 +253,30 @@ void GameOverPop::UpdateGold() {
 void GameOverPop::Click_Continue() {
     PlayEffect("play_click");
     PlayEffect("buy");
-    if (!HasContinue()) return;
-    if (FreeContinue()) {
-        ContinuePlay();
-        return;
+    switch (m_Offer) {
+        case Offer::Free:
+            ContinuePlay();
+            break;
+        case Offer::Gold:
+            continugoldchk();
+            break;
+        case Offer::Advert:
+            if (engine::Port<RewardedAdPort>::IsRegistered()) {
+                engine::Port<RewardedAdPort>::Get()->ShowReward(
+                    kAdLocation, [this](bool isSuccess) { EndAdCallback(isSuccess); });
+            }
+            break;
+        case Offer::None:
+            break;
     }
-    continugoldchk();
+}
+
+void GameOverPop::EndAdCallback(bool isSuccess) {
+    Debug::Log(std::string("GameOverPop advert continue: ") + (isSuccess ? "paid" : "failed"));
+    if (!isSuccess) return;
+    const int stage = MatchManager::Instance != nullptr ? MatchManager::Instance->m_StageIndex : -1;
+    StageAnalytics::Log(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::behavior, kAdLocation, stage);
+    ContinuePlay();
 }
 
 void GameOverPop::continugoldchk() {
@@ -190,6 +284,24 @@ void GameOverPop::continugoldchk() {
     GameManager* root = GameManager::Instance;
     if (root == nullptr) return;
     GameData& progress = root->m_GameData;
+    if (progress.MyGold < continuePrice) {
+        if (auto* port = engine::Port<PopupPort>::Get()) port->Popup_Push(PopupIndex::Shop);
+        return;
+    }
+    std::string question = Text(TextRows::PayToContinue);
+    if (const std::size_t at = question.find("{0}"); at != std::string::npos) {
+        question.replace(at, 3, engine::NumberFormat::FormatN0(continuePrice));
+    }
+    m_ConfirmText->SetText(question);
+    m_Confirm->SetActive(true);
+}
+
+void GameOverPop::ConfirmGold(bool yes) {
+    m_Confirm->SetActive(false);
+    GameManager* root = GameManager::Instance;
+    if (!yes || isClicked || root == nullptr) return;
+    GameData& progress = root->m_GameData;
+    // The gold may have gone elsewhere while the question was open.
     if (progress.MyGold < continuePrice) {
         if (auto* port = engine::Port<PopupPort>::Get()) port->Popup_Push(PopupIndex::Shop);
         return;
@@ -226,5 +338,6 @@ void GameOverPop::GameoverExit() {
         root->playquitchk = true;
         if (auto* port = engine::Port<EndPopupPort>::Get()) port->SetNextPlayChk(false);
     }
+    RaiseResultInterstitial();
     if (auto* port = engine::Port<EndPopupPort>::Get()) port->MoveToBottom(gameObject());
 }

@@ -21,9 +21,12 @@
 #include "match/MatchManager.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "shell/event/EventManager.h"
 #include "shell/ports/ShellPorts.h"
 #include "shell/share/ShareScreenShot.h"
 #include "stage_ui/PopupWidgets.h"
+#include "stage_ui/TextRows.h"
+#include "stage_ui/ports/EndPopupPort.h"
 
 namespace {
 
@@ -44,6 +47,10 @@ void SetScale(engine::GameObject& object, float scale) {
     object.transform().SetLocalScale({scale, scale, 1});
 }
 
+void RaiseResultInterstitial() {
+    Zunik::Event::EventManager::Notify(Zunik::Event::EventEnum::ShowGameResultInterstitial);
+}
+
 }  // namespace
 
 void GameResultPop::Awake() {
@@ -60,8 +67,7 @@ void GameResultPop::Build() {
     window->SetType(engine::UISpriteType::Sliced);
     window->transform().SetLocalPosition({0, -20, 0});
 
-    titletxt = PopupWidgets::AddText(self, "titletxt", 52, {0, 370});
-    titletxt->SetBold(true);
+    titletxt = PopupWidgets::AddTitle(self, "titletxt", 52, 370);
     for (int i = 0; i < StarCount; ++i) {
         const std::string n = std::to_string(i + 1);
         const engine::Vector3 at{static_cast<float>(i - 1) * 170.0f, i == 1 ? 235.0f : 210.0f, 0};
@@ -76,7 +82,6 @@ void GameResultPop::Build() {
     }
     myscore = PopupWidgets::AddText(self, "myscore", 40, {0, 90});
     newscore = &PopupWidgets::AddText(self, "newscore", 30, {0, 40})->gameObject();
-    newscore->GetComponent<engine::UILabel>()->SetText("New best!");
 
     for (int i = 0; i < StarCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -96,16 +101,15 @@ void GameResultPop::Build() {
 
     _MoneyBarLabel = PopupWidgets::AddMoneyBar(self, -540, "_MoneyBarLabel");
 
-    UITools::AddButton(self, "PlayExit", "frame_blue", {190, 110}, 3, "Map")
-        ->transform()
-        .SetLocalPosition({-205, -330, 0});
+    m_MapLabel =
+        PopupWidgets::AddCaptionButton(self, "PlayExit", "frame_blue", {190, 110}, {-205, -330});
     restart =
         &UITools::AddButton(self, "restart", "frame_orange", {190, 110}, 3, " ")->gameObject();
     m_RestartLabel = restart->FindChild("Label")->GetComponent<engine::UILabel>();
     restart->transform().SetLocalPosition({0, -330, 0});
     nextlevel = &UITools::AddButton(self, "nextlevel", "frame_green", {190, 110}, 3)->gameObject();
     nextlevel->transform().SetLocalPosition({205, -330, 0});
-    nextlabel = UITools::AddLabel(*nextlevel, "nextlabel", "Next", 40, 4);
+    nextlabel = UITools::AddLabel(*nextlevel, "nextlabel", "", 40, 4);
     share = &UITools::AddButton(self, "share", "frame_blue", {130, 64}, 3, "Share")->gameObject();
     share->transform().SetLocalPosition({220, 370, 0});
 
@@ -114,7 +118,13 @@ void GameResultPop::Build() {
                                            [this](const std::string& name) { OnButton(name); });
 }
 
+bool GameResultPop::Open() {
+    auto* port = engine::Port<EndPopupPort>::Get();
+    return port == nullptr || !port->IsClosing(gameObject());
+}
+
 void GameResultPop::OnButton(const std::string& name) {
+    if (!Open()) return;
     if (name == "nextlevel") nextlevelclick();
     if (name == "restart") restartclick();
     if (name == "PlayExit") PlayExit();
@@ -156,6 +166,9 @@ void GameResultPop::Init() {
                       std::to_string((stages != nullptr ? stages->nowplaystage() : 0) + 1));
     const std::string scoreText = TableDataManager::Instance()->GetLocalizeText(kScoreTextRow);
     m_RestartLabel->SetText(TableDataManager::Instance()->GetLocalizeText(kReplayTextRow));
+    m_MapLabel->SetText(PopupWidgets::Text(TextRows::Map));
+    nextlabel->SetText(PopupWidgets::Text(TextRows::Next));
+    newscore->GetComponent<engine::UILabel>()->SetText(PopupWidgets::Text(TextRows::NewBest));
     ShowGoldLabel(0);
     for (engine::GameObject* star : m_resultstar) star->SetActive(false);
     for (int i = 0; i < StarCount; ++i) {
@@ -268,7 +281,7 @@ engine::Routine GameResultPop::ResultStarAni() {
 void GameResultPop::laststarsetting() {
     bgclickcnt = 1;
     if (resultskipchk) return;
-    StartCoroutine(ButtonDiaplay());
+    m_ButtonRoutine = StartCoroutine(ButtonDiaplay());
     ShowEndButtons();
 }
 
@@ -283,6 +296,7 @@ void GameResultPop::ShowEndButtons() {
 engine::Routine GameResultPop::ButtonDiaplay() {
     co_await engine::WaitForSeconds{kButtonDelay};
     resultskipchk = true;
+    RaiseResultInterstitial();
 }
 
 engine::Routine GameResultPop::RewardGoldAnimation() {
@@ -308,6 +322,9 @@ void GameResultPop::BgClickEvent() {
     resultskipchk = true;
     StopCoroutine(m_StarRoutine);
     StopCoroutine(RewardGoldRoutine);
+    // The skip raises the interstitial in place of the buttons routine.
+    StopCoroutine(m_ButtonRoutine);
+    RaiseResultInterstitial();
     for (int i = 0; i < starcnt; ++i) m_resultstar[static_cast<std::size_t>(i)]->SetActive(true);
     nowcnt = starcnt;
     remainGold = 0;
@@ -333,6 +350,8 @@ void GameResultPop::restartclick() {
 }
 
 void GameResultPop::PlayExit() {
+    if (_isExit) return;
     _isExit = true;
+    RaiseResultInterstitial();
     if (auto* port = engine::Port<EndPopupPort>::Get()) port->MoveToBottom(gameObject());
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "stage_ui/BackClickPop.h"
 #include "stage_ui/ports/EndPopupPort.h"
 
 namespace engine {
@@ -17,12 +17,13 @@ class GameData;
 // The stage-clear popup: grades the clear with one to three stars, keeps the stage's best
 // score and stars, pays gold for stars reached for the first time, opens the next stage and
 // leaves by next stage, replay or world map. Builds its widgets under its own object.
-class GameResultPop : public engine::Behaviour {
+class GameResultPop : public BackClickPop {
 public:
     static constexpr int StarCount = 3;
 
     // Run when the popup opens.
-    void Init();
+    void Init() override;
+    void BackButtonClick() override { PlayExit(); }
 
     void nextlevelclick();
     void restartclick();
@@ -66,6 +67,8 @@ protected:
 private:
     void Build();
     void OnButton(const std::string& name);
+    // False while the popup is closing: its buttons have been answered.
+    bool Open();
     // Gold and stars of this clear, paid and saved.
     void rewardachive(GameData* progress);
     // Saves the next stage as opened when the newest stage was cleared.
@@ -78,6 +81,8 @@ private:
     engine::Routine ButtonDiaplay();
 
     engine::UILabel* m_RestartLabel = nullptr;
+    engine::UILabel* m_MapLabel = nullptr;
     engine::RoutineHandle m_StarRoutine;
+    engine::RoutineHandle m_ButtonRoutine;
     engine::RoutineHandle RewardGoldRoutine;
 };

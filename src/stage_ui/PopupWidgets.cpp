@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "shell/GameManager.h"
 
 engine::UILabel* PopupWidgets::AddText(engine::GameObject& parent, std::string name, int size,
                                        engine::Vector2 at, int depth) {
@@ -40,6 +41,36 @@ void PopupWidgets::StyleButtonLabels(engine::GameObject& root) {
             label->SetEffect(engine::TextEffect::Outline, TextColor);
         }
     }
+}
+
+engine::UILabel* PopupWidgets::AddTitle(engine::GameObject& parent, std::string name, int size,
+                                        float y) {
+    engine::UILabel* label = AddText(parent, std::move(name), size, {0, y});
+    label->SetBold(true);
+    return label;
+}
+
+GameData* PopupWidgets::Progress() {
+    return GameManager::Instance != nullptr ? &GameManager::Instance->m_GameData : nullptr;
+}
+
+std::string PopupWidgets::Text(int row) {
+    return TableDataManager::Instance()->GetLocalizeText(row);
+}
+
+engine::UISprite* PopupWidgets::AddWindow(engine::GameObject& parent, engine::Vector2 size) {
+    engine::UISprite* window = engine::UITools::AddSprite(parent, "Window", "popup_white", size, 1);
+    window->SetType(engine::UISpriteType::Sliced);
+    return window;
+}
+
+engine::UILabel* PopupWidgets::AddCaptionButton(engine::GameObject& parent, std::string name,
+                                                std::string sprite, engine::Vector2 size,
+                                                engine::Vector2 at) {
+    engine::UIButton* button =
+        engine::UITools::AddButton(parent, std::move(name), std::move(sprite), size, 3, " ");
+    button->transform().SetLocalPosition({at.x, at.y, 0});
+    return button->gameObject().FindChild("Label")->GetComponent<engine::UILabel>();
 }
 
 int PopupWidgets::BuyPrice(int row, std::string_view who) {

@@ -28,6 +28,7 @@ public:
     void SetAddDisplayChk(bool value) override {
         calls.push_back(std::string("add_displaychk ") + (value ? "on" : "off"));
     }
+    void SetItemBuyKind(int kind) override { calls.push_back("itembuy " + std::to_string(kind)); }
     std::vector<std::string> calls;
 };
 

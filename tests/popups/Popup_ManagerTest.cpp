@@ -25,12 +25,12 @@ TEST_F(Popup_ManagerTest, UnknownIndicesAreIgnoredAndLoggedOnce) {
     PlayStage(1);
     shell_test::LoggedLines log;
     PopupPort& popups = *engine::Port<PopupPort>::Get();
-    for (int index : {2, 99, -3, 6, 2, 99}) popups.Popup_Push(index);
-    popups.Popup_Pop(27);
+    for (int index : {2, 99, -3, 5, 2, 99}) popups.Popup_Push(index);
+    popups.Popup_Pop(12);
     Frames(20);
     EXPECT_TRUE(Hub().popup_stack.empty());
     EXPECT_FALSE(Hub().popup_bg->activeSelf());
-    for (const char* index : {"2", "99", "-3", "6", "27"}) {
+    for (const char* index : {"2", "99", "-3", "5", "12"}) {
         const std::string line = std::string("Popup ") + index + " is not available";
         EXPECT_EQ(std::count(log.All().begin(), log.All().end(), line), 1) << line;
     }

@@ -104,8 +104,7 @@ TEST_F(StageClearFlowTest, ClearPaysGoldOfNewStarsAndKeepsTheBest) {
 
         // Back into the stage for the next case.
         ASSERT_TRUE(Tap(PopupIndex::GameResult, "restart"));
-        for (int n = 0; n < 10 && !Playing(1); ++n) Frames(1);
-        ASSERT_TRUE(Playing(1));
+        PassGoals(1);
     }
 }
 
@@ -146,7 +145,8 @@ TEST_P(StageClearExitTest, ExitGoesWhereItShould) {
     ClearWith(ScoreFor(2));
     ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
     ASSERT_TRUE(Tap(PopupIndex::GameResult, c.button));
-    Frames(3);
+    Settle();
+    if (c.playing != 0) PassGoals(c.playing);
 
     EXPECT_FALSE(Hub().isPopupAlive(PopupIndex::GameResult));
     EXPECT_TRUE(Hub().popup_stack.empty());
@@ -185,7 +185,7 @@ TEST_F(StageClearFlowTest, NextStageThatCannotBeLoadedLeavesToTheMap) {
     shell_test::LoggedLines log;
     ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
     ASSERT_TRUE(Tap(PopupIndex::GameResult, "nextlevel"));
-    Frames(2);
+    Settle();
     EXPECT_TRUE(log.Contains("stage 11 cannot be loaded"));
     EXPECT_EQ(Root().GetGameState(), GAMESTATE::WorldMap);
     EXPECT_EQ(Stages().TotalnowStage, 10);
@@ -198,7 +198,7 @@ TEST_F(StageClearFlowTest, NextStageIsSavedAheadOnlyForTheNewestStage) {
     EXPECT_FALSE(Root().newstageclear);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrentStage", -1), kFurthestIndex);
     ASSERT_TRUE(Tap(PopupIndex::GameResult, "PlayExit"));
-    Frames(2);
+    Settle();
 
     PlayStage(3);
     ClearWith(ScoreFor(1));

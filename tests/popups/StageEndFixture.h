@@ -10,6 +10,7 @@
 #include "board/view/BoardArt.h"
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "data/TableDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -79,12 +80,24 @@ protected:
     static Popup_Manager& Hub() { return *Popup_Manager::INSTANCE(); }
     static StageItemManager& Stages() { return StageItemManager::Instance(); }
 
-    // Taps the stage's world-map button and waits until the stage is being played.
+    // Taps the stage's world-map button, then the start of its goals popup, and waits until
+    // the stage is being played.
     void PlayStage(int stage) {
         ASSERT_TRUE(engine::InputDriver::Tap("Stage_" + std::to_string(stage)));
-        for (int n = 0; n < 10 && !Playing(stage); ++n) Frames(1);
-        ASSERT_TRUE(Playing(stage));
+        PassGoals(stage);
     }
+    // Starts the stage from its goals popup, which waits for the player.
+    void PassGoals(int stage) {
+        WaitForPopup(PopupIndex::Mission);
+        ASSERT_EQ(Match().m_MatchState, MatchState::PrepareGame) << "play waits for the goals";
+        ASSERT_TRUE(Tap(PopupIndex::Mission, "Click_MissionPop"));
+        for (int n = 0; n < kCloseFrames && !Playing(stage); ++n) Frames(1);
+        ASSERT_TRUE(Playing(stage));
+        EXPECT_FALSE(Hub().isPopupAlive(PopupIndex::Mission));
+    }
+    // Lets a popup's closing animation and its end handler run.
+    void Settle() { Frames(kCloseFrames); }
+    static constexpr int kCloseFrames = 30;
     static bool Playing(int stage) {
         return MatchManager::Instance != nullptr && Match().m_StageIndex == stage &&
                Match().m_MatchState == MatchState::Playing &&
@@ -104,7 +117,7 @@ protected:
                                                        : PopupIndex::GameOver);
     }
     void WaitForPopup(int index) {
-        for (int n = 0; n < 30 && !Hub().isPopupAlive(index); ++n) Frames(1);
+        for (int n = 0; n < 40 && !Hub().isPopupAlive(index); ++n) Frames(1);
         ASSERT_TRUE(Hub().isPopupAlive(index)) << "popup " << index;
     }
 
@@ -115,6 +128,14 @@ protected:
         engine::GameObject* object = Popup(index).FindChild(path);
         EXPECT_NE(object, nullptr) << path;
         return object != nullptr ? object->GetComponent<engine::UILabel>()->text() : "";
+    }
+    // Text-table row `row` with its "{0}" filled in.
+    static std::string Filled(int row, const std::string& value) {
+        std::string text = TableDataManager::Instance()->GetLocalizeText(row);
+        if (const std::size_t at = text.find("{0}"); at != std::string::npos) {
+            text.replace(at, 3, value);
+        }
+        return text;
     }
     static std::string Path(int index, const std::string& child) {
         return "Popup_Manager/" + Popup(index).name() + "/" + child;

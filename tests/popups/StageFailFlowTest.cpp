@@ -7,6 +7,7 @@
 #include "data/TableDataManager.h"
 #include "engine/render/NumberFormat.h"
 #include "stage_ui/GameOverPop.h"
+#include "stage_ui/TextRows.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     static int MovesLeft() { return Match().m_CSD->limit_Move; }
 };
 
-TEST_F(StageFailFlowTest, GoldContinuePaysOnceAndAddsMoves) {
+TEST_F(StageFailFlowTest, GoldContinueAsksThenPaysOnceAndAddsMoves) {
     PlayStage(1);
     Match().m_StageIndex = kPaidStage;
     const int price = BuyPrice(1);
@@ -51,8 +52,22 @@ TEST_F(StageFailFlowTest, GoldContinuePaysOnceAndAddsMoves) {
     EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
 
     Progress().MyGold = price + 7;
+    // The payment is asked for first; a no pays nothing and keeps the offer.
     ASSERT_TRUE(Tap(PopupIndex::GameOver, "continueGold"));
-    Frames(2);
+    ASSERT_TRUE(Shown(PopupIndex::GameOver, "ConfirmGold"));
+    EXPECT_EQ(Text(PopupIndex::GameOver, "ConfirmGold/ConfirmText"),
+              Filled(TextRows::PayToContinue, engine::NumberFormat::FormatN0(price)));
+    ASSERT_TRUE(Tap(PopupIndex::GameOver, "ConfirmGold/ConfirmNo"));
+    EXPECT_FALSE(Shown(PopupIndex::GameOver, "ConfirmGold"));
+    EXPECT_EQ(Progress().MyGold, price + 7);
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
+
+    ASSERT_TRUE(Tap(PopupIndex::GameOver, "continueGold"));
+    ASSERT_TRUE(Tap(PopupIndex::GameOver, "ConfirmGold/ConfirmYes"));
+    // The popup is on its way out: its buttons no longer answer.
+    Tap(PopupIndex::GameOver, "continueGold");
+    EXPECT_FALSE(Shown(PopupIndex::GameOver, "ConfirmGold")) << "no second question";
+    Settle();
     EXPECT_EQ(Progress().MyGold, 7);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("MyGold", -1), 7);
     EXPECT_EQ(MovesLeft(), moves + 5);
@@ -107,6 +122,7 @@ TEST_F(StageFailFlowTest, OfferFollowsStageFailureCountAndReason) {
             ASSERT_TRUE(Tap(index, "continueFree"));
             // Play goes on once the continue's bomb and rainbow have dropped.
             Frames(30);
+            Settle();
             EXPECT_EQ(Progress().MyGold, 5000);
             EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
         }
@@ -134,15 +150,13 @@ TEST_F(StageFailFlowTest, ReplayAndExitCountTheFailureAndLeave) {
         const SSD before = Progress().SSD_GetData(3);
         FailBy(FailType::Limit_Move);
         ASSERT_TRUE(Tap(PopupIndex::GameOver, c.button));
-        Frames(3);
+        Settle();
         EXPECT_EQ(Root().GetGameState(), c.state);
+        if (c.state == GAMESTATE::ThreeMatch) PassGoals(3);
         EXPECT_TRUE(Hub().popup_stack.empty());
         EXPECT_EQ(Progress().SSD_GetData(3).TotalFailCnt, before.TotalFailCnt + 1);
         EXPECT_EQ(Stages().nextplaychk, c.nextPlay);
         EXPECT_EQ(Stages().TotalnowStage, kFurthestIndex);
-        if (c.state == GAMESTATE::ThreeMatch) {
-            EXPECT_TRUE(Playing(3));
-        }
     }
 }
 

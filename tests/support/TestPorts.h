@@ -74,6 +74,7 @@ struct IdlePopups : PopupPort {
     void Popup_Pop(int) override {}
     void SetGameOver(int, int) override {}
     void SetAddDisplayChk(bool) override {}
+    void SetItemBuyKind(int) override {}
 };
 
 struct IdleStageScreen : StageScreenPort {
@@ -92,6 +93,7 @@ struct IdleEndPopups : EndPopupPort {
     bool CheckLastStageItem() override { return false; }
     void MoveToBottom(engine::GameObject&) override {}
     void ComeBackGame(engine::GameObject&) override {}
+    bool IsClosing(const engine::GameObject&) override { return false; }
 };
 
 // Counts nothing: for boards whose goals the test does not look at.

@@ -2,9 +2,9 @@
 
 class Stage;
 
-// The stage's way through the screens around the board: goals popup, tutorials, failure help
-// and the editor. Implemented by the screens and the later rules that own them
-// and handed to the runner; without one a stage goes from its build straight into play.
+// The stage's way through the screens around the board: goals popup, tutorials and the
+// editor. Registered as a port by the owner of the goals popup; without one a stage goes
+// from its build straight into play.
 class IStageFlow {
 public:
     virtual ~IStageFlow() = default;

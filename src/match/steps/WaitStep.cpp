@@ -16,7 +16,7 @@ void WaitStep::Step_Play() {
     if (focuscheck) {
         focuscheck = false;
         MatchMgr->m_Hint->FocusShow();
-        if (MatchMgr->m_Flow == nullptr || !MatchMgr->m_Flow->isTutorial()) {
+        if (IStageFlow* flow = MatchManager::Flow(); flow == nullptr || !flow->isTutorial()) {
             MatchMgr->ShowGravity();
         }
     } else {

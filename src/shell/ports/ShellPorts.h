@@ -83,6 +83,8 @@ public:
     virtual void SetGameOver(int /*continueType*/, int /*failCnt*/) = 0;
     // A full-screen advert may follow the result.
     virtual void SetAddDisplayChk(bool) = 0;
+    // The booster kind the booster-purchase popup sells; set before pushing it.
+    virtual void SetItemBuyKind(int /*kind*/) = 0;
 };
 
 class StageScreenPort {

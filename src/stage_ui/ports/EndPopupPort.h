@@ -20,4 +20,6 @@ public:
     // Closes the popup towards the world map, or back into the running game.
     virtual void MoveToBottom(engine::GameObject& /*popup*/) = 0;
     virtual void ComeBackGame(engine::GameObject& /*popup*/) = 0;
+    // The popup's closing runs: its buttons have been answered.
+    virtual bool IsClosing(const engine::GameObject& /*popup*/) = 0;
 };

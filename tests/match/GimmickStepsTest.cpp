@@ -105,7 +105,8 @@ TEST_F(GimmickStepsTest, ChameleonsAndMagicColourCellsEndOnAnotherColour) {
 }
 
 TEST_F(GimmickStepsTest, BearsClimbTowardsTheirSourceAndTurnPlainAtTheTop) {
-    Fill({"R", "G", "B"});
+    // The bottom row leaves a swap open, so the Wait step at the end does not shuffle.
+    Fill({"R", "G", "B", "", "", "", "", "", "RRGR"});
     Put(0, 2, ItemType::JellyBear, ColorType::BLUE);
     Put(3, 0, ItemType::JellyBear, ColorType::GREEN);
     RunFrom(StepType::BearJump);

@@ -33,6 +33,7 @@ TEST_F(StageFlowTest, RegisteredFlowHoldsPlayUntilItsGoalsPopupCloses) {
 }
 
 TEST_F(StageFlowTest, WithoutAFlowTheStagePlaysOnItsFirstFrame) {
+    stage = TestStages::FourColoursWithAMove();
     Start();
     EXPECT_EQ(mgr().m_MatchState, MatchState::Playing);
 }

@@ -39,4 +39,11 @@ struct TestStages {
         }
         return stage;
     }
+
+    // FourColours with one swap open: (2,2) with (2,3) lines up column 2's top three.
+    static Stage FourColoursWithAMove() {
+        Stage stage = FourColours();
+        stage.colors[2] = Base[0];
+        return stage;
+    }
 };

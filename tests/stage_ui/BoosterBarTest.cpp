@@ -58,7 +58,7 @@ protected:
         CreateAbilityObject();
         engine::Engine::Step();
         AbilityManager::Instance->SetHost(&host);
-        stage = TestStages::FourColours();
+        stage = TestStages::FourColoursWithAMove();
         stage.defaultSpawnLine.fill(true);
         runner->StartGame(stage);
         engine::Engine::Step();

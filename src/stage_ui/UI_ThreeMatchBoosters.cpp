@@ -2,6 +2,7 @@
 // cell with its cut-scene.
 
 #include <array>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,6 +276,10 @@ void UI_ThreeMatch::CashItemUse(Board& board) {
         m_CashUses.push_back(StartCoroutine(C0_CashItemUse(&board, kind)));
     }
     CashItemUseApply(kind);
+}
+
+int UI_ThreeMatch::CashUseTotal() const {
+    return std::accumulate(CashUseCnt.begin(), CashUseCnt.end(), 0);
 }
 
 void UI_ThreeMatch::CashItemUseApply(CashItem kind) {

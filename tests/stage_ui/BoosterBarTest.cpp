@@ -174,6 +174,7 @@ TEST_F(BoosterBarTest, EachBoosterIsUsedOnTheTappedCellAndSavedAtOnce) {
         ASSERT_NE(scenes, nullptr);
         for (const auto& copy : *scenes) EXPECT_FALSE(copy && copy->activeSelf());
     }
+    EXPECT_EQ(hud->CashUseTotal(), 3) << "what the stage-end analytics report";
 }
 
 // A restart while a booster's scene plays drops the scene and its ability with the old stage.

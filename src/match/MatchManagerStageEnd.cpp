@@ -13,6 +13,7 @@
 #include "match/StageAnalytics.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IStageFlow.h"
+#include "match/ports/IStageHud.h"
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
@@ -64,6 +65,18 @@ void MatchManager::Anlytics_BonusTime() {
                         m_StageIndex);
 }
 
+namespace {
+
+// The stage's booster uses, when there were any.
+void LogBoostersUsed(int stage) {
+    const IStageHud* hud = engine::Port<IStageHud>::Get();
+    const int used = hud != nullptr ? hud->CashUseTotal() : 0;
+    if (used > 0)
+        StageAnalytics::Log(FB_EVENT_NAME::STAGE, FB_EVENT_PARAM_NAME::useitem, used, stage);
+}
+
+}  // namespace
+
 void MatchManager::Analytics_GameEnd(bool isClear) {
     using E = FB_EVENT_NAME;
     using P = FB_EVENT_PARAM_NAME;
@@ -74,6 +87,7 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
     if (!isClear) {
         if (progress != nullptr) progress->SSD_TotalFailCnt_Plus(stage);
         StageAnalytics::Log(E::STAGE, P::behavior, "fail", stage);
+        LogBoostersUsed(stage);
         return;
     }
     const int clears = progress != nullptr ? progress->SSD_TotalClearCnt_Plus(stage) : 0;
@@ -94,6 +108,7 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
         if (auto* port = engine::Port<PlatformPort>::Get()) port->TrackStage15Clear();
     }
     if (stage == 10) StageAnalytics::Log(E::STAGE_10_CLEAR, P::user, "check", stage);
+    LogBoostersUsed(stage);
 }
 
 void MatchManager::GameClearEffects() {

@@ -106,6 +106,20 @@ PlaceholderImage Padlock() {
     return Done(canvas);
 }
 
+// A round badge: red behind a booster's count, green with a plus sign when none are left.
+PlaceholderImage Badge(Color tint, bool plus) {
+    Canvas canvas(Size, Size);
+    canvas.Fill(Shapes::Circle(Centre + Vector2{0, 4}, 58), Paint::Solid({0, 0, 0, 0.3f}));
+    canvas.Fill(Shapes::Circle(Centre, 58), Paint::Solid(Color::white()));
+    canvas.Fill(Shapes::Circle(Centre, 50),
+                Paint::Linear(Lighter(tint, 0.3f), {0, 14}, Darker(tint, 0.15f), {0, 114}));
+    if (plus) {
+        canvas.Fill(Shapes::RoundedRect({28, 54, 72, 20}, 10), Paint::Solid(Color::white()));
+        canvas.Fill(Shapes::RoundedRect({54, 28, 20, 72}, 10), Paint::Solid(Color::white()));
+    }
+    return Done(canvas);
+}
+
 }  // namespace
 
 void HudArt::Register(engine::PlaceholderArt& art) {
@@ -118,5 +132,7 @@ std::optional<PlaceholderImage> HudArt::Draw(std::string_view spriteName,
     if (spriteName == "booster_bomb") return CrossBomb();
     if (spriteName == "booster_thunder") return Thunder();
     if (spriteName == "booster_lock") return Padlock();
+    if (spriteName == "booster_badge") return Badge(Color::FromBytes(230, 50, 60), false);
+    if (spriteName == "booster_plus") return Badge(Color::FromBytes(60, 190, 70), true);
     return std::nullopt;
 }

@@ -9,7 +9,8 @@ struct PlaceholderImage;
 }  // namespace engine
 
 // Placeholder pictures for the stage HUD's own sprite names: the three boosters (a hammer,
-// a cross bomb, a thunderbolt) and the padlock over a booster still locked.
+// a cross bomb, a thunderbolt), the padlock over a booster still locked and the badges
+// behind a booster's count.
 class HudArt {
 public:
     static void Register(engine::PlaceholderArt& art);

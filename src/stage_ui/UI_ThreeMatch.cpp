@@ -169,15 +169,15 @@ void UI_ThreeMatch::Build() {
     MoveWarningObj->transform().SetLocalPosition({0, 380, 0});
     MoveWarningObj->SetActive(false);
 
-    BuildBoosterBar(self);
-    engine::UIButton::SetHandlerInChildren(self,
-                                           [this](const std::string& name) { ButtonClick(name); });
-
     m_ScoreLayer = UITools::AddChild(self, "ScoreTexts");
     m_FlightLayer = UITools::AddChild(self, "GoalFlights");
     for (engine::UILabel* label : self.GetComponentsInChildren<engine::UILabel>(true)) {
         label->SetColor(TextColor);
     }
+    // The booster bar's labels keep their own colours.
+    BuildBoosterBar(self);
+    engine::UIButton::SetHandlerInChildren(self,
+                                           [this](const std::string& name) { ButtonClick(name); });
 }
 
 void UI_ThreeMatch::Start() {

@@ -83,6 +83,7 @@ public:
     // opens the booster shop instead.
     void CashItemSelect(CashItem c_item);
     void CashItemUse(Board& board) override;
+    int CashUseTotal() const override;
     // Every HUD button lands here by its object's name.
     void ButtonClick(const std::string& name);
 

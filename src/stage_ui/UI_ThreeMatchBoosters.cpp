@@ -2,6 +2,7 @@
 // cell with its cut-scene.
 
 #include <array>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ constexpr float BarY = -470.0f;
 constexpr std::array<float, UI_ThreeMatch::CashItemCount> ButtonX = {-200.0f, 0.0f, 200.0f};
 constexpr engine::Vector2 ButtonSize{150, 150};
 constexpr engine::Vector3 PauseAt{300, -600, 0};
+// A booster's count sits on a badge at the button's lower right corner.
+constexpr engine::Vector3 BadgeAt{52, -52, 0};
+constexpr engine::Vector2 BadgeSize{56, 56};
 // The blocker draws over the HUD; a selected button's widgets are raised above it.
 constexpr int BlockDepth = 1000;
 constexpr int RaiseBy = 1001;
@@ -147,13 +151,16 @@ void UI_ThreeMatch::BuildBoosterBar(engine::GameObject& self) {
 
         List_CashItemLabel[i] = UITools::AddLabel(button, "Count", "0", 28, 8);
         List_CashItemLabel[i]->SetBold(true);
-        List_CashItemLabel[i]->transform().SetLocalPosition({52, -52, 0});
-        UITools::AddSprite(List_CashItemLabel[i]->gameObject(), "Badge", "icon_red", {52, 52}, 7);
+        List_CashItemLabel[i]->SetColor(engine::Color::white());
+        List_CashItemLabel[i]->SetEffect(engine::TextEffect::Outline,
+                                         engine::Color::FromBytes(120, 20, 30));
+        List_CashItemLabel[i]->transform().SetLocalPosition(BadgeAt);
+        UITools::AddSprite(List_CashItemLabel[i]->gameObject(), "Badge", "booster_badge", BadgeSize,
+                           7);
 
         engine::GameObject& plus =
-            UITools::AddSprite(button, "Plus", "icon_green", {52, 52}, 7)->gameObject();
-        plus.transform().SetLocalPosition({52, -52, 0});
-        UITools::AddLabel(plus, "Label", "+", 40, 8)->SetBold(true);
+            UITools::AddSprite(button, "Plus", "booster_plus", BadgeSize, 7)->gameObject();
+        plus.transform().SetLocalPosition(BadgeAt);
         List_CashItemPlus[i] = &plus;
 
         // The icon shows dimmed through the cover, with the padlock on its corner.
@@ -269,6 +276,10 @@ void UI_ThreeMatch::CashItemUse(Board& board) {
         m_CashUses.push_back(StartCoroutine(C0_CashItemUse(&board, kind)));
     }
     CashItemUseApply(kind);
+}
+
+int UI_ThreeMatch::CashUseTotal() const {
+    return std::accumulate(CashUseCnt.begin(), CashUseCnt.end(), 0);
 }
 
 void UI_ThreeMatch::CashItemUseApply(CashItem kind) {

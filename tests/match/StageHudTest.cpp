@@ -29,6 +29,7 @@ public:
                                   std::function<void()>) override {}
     void CancelMissionItemAnims() override {}
     void CashItemUse(Board&) override {}
+    int CashUseTotal() const override { return 0; }
 
     std::vector<int> titles;
     std::vector<int> scores;

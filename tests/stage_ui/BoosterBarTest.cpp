@@ -17,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 #include "match/MatchRunner.h"
@@ -172,6 +173,27 @@ TEST_F(BoosterBarTest, EachBoosterIsUsedOnTheTappedCellAndSavedAtOnce) {
                                                                                  : "Thunder"));
         ASSERT_NE(scenes, nullptr);
         for (const auto& copy : *scenes) EXPECT_FALSE(copy && copy->activeSelf());
+    }
+    EXPECT_EQ(hud->CashUseTotal(), 3) << "what the stage-end analytics report";
+}
+
+// A restart while a booster's scene plays drops the scene and its ability with the old stage.
+TEST_F(BoosterBarTest, RestartDuringACutSceneDropsItsAbility) {
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        host.bursts.clear();
+        ASSERT_TRUE(engine::InputDriver::Tap(Button(button)));
+        ASSERT_TRUE(TapCell(4, 4));
+        Frames(6);
+        runner->StartGame(stage);
+        Frames(120);
+        EXPECT_TRUE(host.bursts.empty());
+        EXPECT_EQ(hud->CashUseCnt[static_cast<std::size_t>(button)], 0);
+        EXPECT_EQ(hud->gameObject()
+                      .FindChild("CashScenes")
+                      ->GetComponentsInChildren<engine::UISprite>(false)
+                      .size(),
+                  0u);
     }
 }
 

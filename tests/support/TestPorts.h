@@ -132,6 +132,7 @@ struct IdleStageHud : IStageHud {
     }
     void CancelMissionItemAnims() override {}
     void CashItemUse(Board&) override {}
+    int CashUseTotal() const override { return 0; }
 };
 
 // Special pieces burst as plain ones.

@@ -50,4 +50,6 @@ public:
     virtual void CancelMissionItemAnims() = 0;
     // A tap on the cell while a booster is selected: uses the booster there.
     virtual void CashItemUse(Board& board) = 0;
+    // Boosters used in the stage so far, all kinds together.
+    virtual int CashUseTotal() const = 0;
 };

@@ -54,6 +54,7 @@ public:
     }
     void CancelMissionItemAnims() override { ++cancels; }
     void CashItemUse(Board&) override {}
+    int CashUseTotal() const override { return 0; }
 
     // Lands every flight in the air, oldest first.
     void Land() {

@@ -119,16 +119,19 @@ void DrawBombMark(Canvas& canvas, Vector2 c, float r) {
                 Paint::Solid(Color::FromBytes(255, 240, 120)));
 }
 
-void DrawButterfly(Canvas& canvas, int colour, Vector2 c, float r) {
+void DrawButterfly(Canvas& canvas, int colour, int frame, Vector2 c, float r) {
     const Color base = BoardSpriteName::PieceColor(colour);
     struct Wing {
         Vector2 offset, radii;
         float rotation;
     };
-    const Wing wings[] = {{{-0.46f, -0.3f}, {0.52f, 0.42f}, -30},
-                          {{0.46f, -0.3f}, {0.52f, 0.42f}, 30},
-                          {{-0.36f, 0.42f}, {0.36f, 0.3f}, 35},
-                          {{0.36f, 0.42f}, {0.36f, 0.3f}, -35}};
+    // The wings close towards the body and open again over the four frames of a beat.
+    static constexpr float kOpen[4] = {1.0f, 0.8f, 0.55f, 0.8f};
+    const float open = kOpen[std::clamp(frame, 0, 3)];
+    const Wing wings[] = {{{-0.46f * open, -0.3f}, {0.52f * open, 0.42f}, -30},
+                          {{0.46f * open, -0.3f}, {0.52f * open, 0.42f}, 30},
+                          {{-0.36f * open, 0.42f}, {0.36f * open, 0.3f}, 35},
+                          {{0.36f * open, 0.42f}, {0.36f * open, 0.3f}, -35}};
     for (const Wing& w : wings)
         canvas.Fill(
             Shapes::Ellipse(c + w.offset * r + Vector2{0, r * 0.06f}, w.radii * r, w.rotation),
@@ -186,7 +189,7 @@ void DrawPiece(Canvas& canvas, const BoardSpriteName& info) {
     const Vector2 c{kPieceSize * 0.5f, kPieceSize * 0.5f};
     const float r = kPieceSize * 0.42f;
     if (info.mark == Mark::Rainbow) return DrawRainbow(canvas, c, r);
-    if (info.mark == Mark::Butterfly) return DrawButterfly(canvas, info.colour, c, r);
+    if (info.mark == Mark::Butterfly) return DrawButterfly(canvas, info.colour, info.frame, c, r);
     DrawGem(canvas, info.colour, c, r);
     if (info.mark == Mark::LineX || info.mark == Mark::LineY || info.mark == Mark::Cross)
         DrawLineMark(canvas, info.colour, c, r, info.mark);

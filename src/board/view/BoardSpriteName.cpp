@@ -52,6 +52,9 @@ bool ParsePiece(std::string_view lower, BoardSpriteName& out) {
         (lower.size() == kButterfly.size() + 1 || lower[kButterfly.size() + 1] == '_')) {
         out.colour = colourAt(kButterfly.size());
         out.mark = Mark::Butterfly;
+        const char last = lower.back();
+        if (lower.size() > kButterfly.size() + 2 && last >= '0' && last <= '9')
+            out.frame = (last - '0') % 4;
         return true;
     }
     if (lower == kRainbow || StartsWith(lower, std::string(kRainbow) + "_")) {

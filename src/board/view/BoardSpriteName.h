@@ -13,7 +13,7 @@
 //   item_0<c>_Line_X / _Line_Y   line piece clearing its row / its column
 //   item_0<c>_Line_C             cross piece
 //   item_0<c>_Bomb               bomb piece
-//   item_butterfly<c>[_NN]       butterfly piece
+//   item_butterfly<c>[_NN]       butterfly piece; NN's last digit is its wing beat's frame
 //   item_rainbow                 rainbow piece
 //   panel_... (default, floor)   board floor tile; a trailing odd number gives the dark tone
 //   panel_... (cage)             cage over a piece, see-through (frosted when "ice")
@@ -32,6 +32,8 @@ struct BoardSpriteName {
     engine::Color tint;
     // Floor tiles come in two tones.
     bool alternate = false;
+    // Frame of a butterfly's wing beat, 0 wings wide open to 3.
+    int frame = 0;
 
     // Kind::None for names that are not the board's.
     static BoardSpriteName Parse(std::string_view spriteName);

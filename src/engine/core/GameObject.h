@@ -72,6 +72,9 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Every component in order, read in place: for walks that must not allocate and do
+    // not add or remove components meanwhile.
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // This object and its descendants, depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;

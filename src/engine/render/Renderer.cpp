@@ -44,6 +44,9 @@ void LogSdlError(const std::string& what) {
     Log::Error("[Render] " + what + ": " + SDL_GetError());
 }
 
+// How far the vertex colours of a triangle may differ for it to be filled in their average.
+constexpr int kSpanColourSpread = 24;
+
 // Maps points of the unit square of a sprite to logical pixels.
 struct QuadTransform {
     Vector2 position, size, pivot;
@@ -73,6 +76,29 @@ SDL_FPoint SourceUv(const Sprite& sprite, float u, float v) {
     const float h = static_cast<float>(sprite.texture->height());
     return {(sprite.source.x + u * sprite.source.w) / w,
             (sprite.source.y + v * sprite.source.h) / h};
+}
+
+// The screen rectangle of two triangles (a, b, c) and (a, c, d) that cover an upright
+// rectangle with corners a, b, c, d clockwise from its top-left, one colour and the texture
+// upright and unmirrored; nothing for any other shape.
+std::optional<SDL_FRect> UprightQuad(std::span<const Vertex> vertices, std::span<const int> six) {
+    if (six[3] != six[0] || six[4] != six[2]) return std::nullopt;
+    const auto at = [&](int k) -> const Vertex& { return vertices[static_cast<std::size_t>(k)]; };
+    const Vertex &a = at(six[0]), &b = at(six[1]), &c = at(six[2]), &d = at(six[5]);
+    const auto same = [](SDL_Color x, SDL_Color y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    if (!same(a.color, b.color) || !same(a.color, c.color) || !same(a.color, d.color))
+        return std::nullopt;
+    const bool upright = a.position.y == b.position.y && b.position.x == c.position.x &&
+                         c.position.y == d.position.y && d.position.x == a.position.x &&
+                         a.position.x < b.position.x && a.position.y < d.position.y;
+    const bool mapped = a.tex_coord.y == b.tex_coord.y && b.tex_coord.x == c.tex_coord.x &&
+                        c.tex_coord.y == d.tex_coord.y && d.tex_coord.x == a.tex_coord.x &&
+                        a.tex_coord.x <= b.tex_coord.x && a.tex_coord.y <= d.tex_coord.y;
+    if (!upright || !mapped) return std::nullopt;
+    return SDL_FRect{a.position.x, a.position.y, b.position.x - a.position.x,
+                     d.position.y - a.position.y};
 }
 
 }  // namespace
@@ -131,6 +157,10 @@ bool Renderer::Init(const RendererOptions& options) {
         LogSdlError("renderer creation failed");
         return false;
     }
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) scaledCopies_ = std::make_unique<ScaledCopies>(*renderer_, alive_);
     SetLogicalSize(options.logicalWidth, options.logicalHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
@@ -151,6 +181,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Clear(Color color) {
+    if (scaledCopies_ && !target_) scaledCopies_->NextFrame();
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -211,8 +242,13 @@ std::shared_ptr<Texture> Renderer::CreateTexture(SDL_Surface& surface) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(texture, alive_, IsOpaque(surface));
+    // The software renderer scales smoothly only through two temporary surfaces per copy.
+    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    auto result = std::make_shared<Texture>(texture, alive_, IsOpaque(surface));
+    if (scaledCopies_)
+        result->KeepPixels(
+            SurfacePtr(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0)));
+    return result;
 }
 
 std::shared_ptr<Texture> Renderer::CreateRenderTarget(int width, int height) {
@@ -224,7 +260,8 @@ std::shared_ptr<Texture> Renderer::CreateRenderTarget(int width, int height) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // The software renderer scales smoothly only through two temporary surfaces per copy.
+    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     auto result = std::make_shared<Texture>(texture, alive_);
     {
         RenderTargetScope scope(*this, result);
@@ -237,6 +274,13 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
     if (sprite.IsEmpty()) return;
     SDL_Texture* texture = sprite.texture->Native();
     const SDL_Color c = ToSdl(params.color);
+    if (c.a == 0) return;  // blends to nothing either way
+    const SDL_FRect dst{params.position.x - params.pivot.x * params.size.x,
+                        params.position.y - params.pivot.y * params.size.y, params.size.x,
+                        params.size.y};
+    if (params.rotation == 0 && CopyPrescaled(*sprite.texture, sprite.source, dst, c, params.blend,
+                                              params.flipX, params.flipY))
+        return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // A plain copy is much cheaper than blending on the software renderer. Not when turned:
@@ -244,14 +288,33 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
     const bool copy = sprite.texture->opaque() && c.a == 255 && params.blend == BlendMode::Alpha &&
                       params.rotation == 0;
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : ToSdl(params.blend));
-    const SDL_FRect dst{params.position.x - params.pivot.x * params.size.x,
-                        params.position.y - params.pivot.y * params.size.y, params.size.x,
-                        params.size.y};
     const SDL_FPoint center{params.pivot.x * params.size.x, params.pivot.y * params.size.y};
     const int flip =
         (params.flipX ? SDL_FLIP_HORIZONTAL : 0) | (params.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &sprite.source, &dst, -params.rotation, &center,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Renderer::CopyPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dst,
+                             SDL_Color color, BlendMode blend, bool flipX, bool flipY) {
+    if (!scaledCopies_) return false;
+    if (color.a == 0) return true;
+    const int width = static_cast<int>(std::lround(dst.w));
+    const int height = static_cast<int>(std::lround(dst.h));
+    const bool same = width == source.w && height == source.h && !flipX && !flipY;
+    const Texture* scaled =
+        same ? &texture : scaledCopies_->Get(texture, source, width, height, flipX, flipY);
+    if (scaled == nullptr) return false;
+    SDL_Texture* native = scaled->Native();
+    SDL_SetTextureColorMod(native, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(native, color.a);
+    const bool copy = texture.opaque() && color.a == 255 && blend == BlendMode::Alpha;
+    SDL_SetTextureBlendMode(native, copy ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    const SDL_Rect from = same ? source : SDL_Rect{0, 0, width, height};
+    const SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                      width, height};
+    SDL_RenderCopy(renderer_, native, &from, &to);
+    return true;
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const DrawParams& params) {
@@ -315,18 +378,136 @@ void Renderer::DrawRect(const Rect& rect, Color color, BlendMode blend) {
 void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const int> indices, BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
-    SDL_Texture* native = texture != nullptr ? texture->Native() : nullptr;
-    if (native != nullptr) {
+    if (software_) {
+        DrawSoftwareGeometry(texture, vertices, indices, blend);
+        return;
+    }
+    SubmitGeometry(texture != nullptr ? texture->Native() : nullptr, vertices, indices, blend);
+}
+
+void Renderer::SubmitGeometry(SDL_Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices, BlendMode blend) {
+    if (indices.empty()) return;
+    if (texture != nullptr) {
         // Vertex colours carry the tint; a colour left on the texture would apply twice.
-        SDL_SetTextureColorMod(native, 255, 255, 255);
-        SDL_SetTextureAlphaMod(native, 255);
-        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, ToSdl(blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
-    if (SDL_RenderGeometry(renderer_, native, vertices.data(), static_cast<int>(vertices.size()),
+    if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size())) != 0)
         LogSdlError("geometry draw failed");
+}
+
+// SDL's software renderer blends each untextured triangle through a temporary surface the
+// size of its bounds and textured ones through a slow per-pixel path; upright quads of one
+// colour (particles, strips of beams) go as fills or prescaled copies instead.
+void Renderer::DrawSoftwareGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, BlendMode blend) {
+    const auto outside = [&](int index) {
+        return index < 0 || static_cast<std::size_t>(index) >= vertices.size();
+    };
+    if (std::any_of(indices.begin(), indices.end(), outside)) {
+        Log::Error("[Render] geometry index beyond its vertices; not drawn");
+        return;
+    }
+    SDL_Texture* native = texture != nullptr ? texture->Native() : nullptr;
+    scratchRun_.clear();
+    const auto flush = [&] {
+        SubmitGeometry(native, vertices, scratchRun_, blend);
+        scratchRun_.clear();
+    };
+    const std::size_t count = indices.size() - indices.size() % 3;
+    std::size_t i = 0;
+    while (i < count) {
+        if (i + 6 <= count) {
+            const std::span<const int> six = indices.subspan(i, 6);
+            const std::optional<SDL_FRect> quad = UprightQuad(vertices, six);
+            if (quad && DrawUprightQuad(texture, vertices, six, *quad, blend, flush)) {
+                i += 6;
+                continue;
+            }
+        }
+        if (texture == nullptr && FillSpans(vertices, indices.subspan(i, 3), blend, flush)) {
+            i += 3;
+            continue;
+        }
+        scratchRun_.insert(scratchRun_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                           indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        i += 3;
+    }
+    flush();
+}
+
+// A triangle of (nearly) one colour as one row of pixels after another, which the software
+// renderer blends straight into the target. Pixel centres decide what is covered, so two
+// triangles sharing an edge neither overlap nor leave a seam.
+template <class Flush>
+bool Renderer::FillSpans(std::span<const Vertex> vertices, std::span<const int> three,
+                         BlendMode blend, const Flush& flush) {
+    const Vertex* v[3];
+    for (int k = 0; k < 3; ++k) v[k] = &vertices[static_cast<std::size_t>(three[k])];
+    int sum[4] = {0, 0, 0, 0};
+    for (const auto channel : {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a}) {
+        const int c0 = v[0]->color.*channel, c1 = v[1]->color.*channel, c2 = v[2]->color.*channel;
+        if (std::max({c0, c1, c2}) - std::min({c0, c1, c2}) > kSpanColourSpread) return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        sum[0] += v[k]->color.r;
+        sum[1] += v[k]->color.g;
+        sum[2] += v[k]->color.b;
+        sum[3] += v[k]->color.a;
+    }
+    flush();
+    const float top = std::min({v[0]->position.y, v[1]->position.y, v[2]->position.y});
+    const float bottom = std::max({v[0]->position.y, v[1]->position.y, v[2]->position.y});
+    scratchSpans_.clear();
+    for (int y = static_cast<int>(std::ceil(top - 0.5f)); y + 0.5f < bottom; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        float left = INFINITY, right = -INFINITY;
+        for (int k = 0; k < 3; ++k) {
+            const SDL_FPoint a = v[k]->position, b = v[(k + 1) % 3]->position;
+            if ((a.y <= cy) == (b.y <= cy)) continue;
+            const float x = a.x + (cy - a.y) / (b.y - a.y) * (b.x - a.x);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const float x0 = std::ceil(left - 0.5f), x1 = std::ceil(right - 0.5f);
+        if (x1 > x0) scratchSpans_.push_back({x0, static_cast<float>(y), x1 - x0, 1});
+    }
+    if (scratchSpans_.empty()) return true;
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(sum[0] / 3),
+                           static_cast<Uint8>(sum[1] / 3), static_cast<Uint8>(sum[2] / 3),
+                           static_cast<Uint8>(sum[3] / 3));
+    SDL_RenderFillRectsF(renderer_, scratchSpans_.data(), static_cast<int>(scratchSpans_.size()));
+    return true;
+}
+
+template <class Flush>
+bool Renderer::DrawUprightQuad(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> six, const SDL_FRect& quad, BlendMode blend,
+                               const Flush& flush) {
+    const Vertex& topLeft = vertices[static_cast<std::size_t>(six[0])];
+    const Vertex& bottomRight = vertices[static_cast<std::size_t>(six[2])];
+    flush();
+    if (texture == nullptr) {
+        const SDL_Color c = topLeft.color;
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &quad);
+        return true;
+    }
+    const float w = static_cast<float>(texture->width());
+    const float h = static_cast<float>(texture->height());
+    const int x0 = static_cast<int>(std::lround(topLeft.tex_coord.x * w));
+    const int y0 = static_cast<int>(std::lround(topLeft.tex_coord.y * h));
+    const int x1 = static_cast<int>(std::lround(bottomRight.tex_coord.x * w));
+    const int y1 = static_cast<int>(std::lround(bottomRight.tex_coord.y * h));
+    return CopyPrescaled(*texture, {x0, y0, x1 - x0, y1 - y0}, quad, topLeft.color, blend, false,
+                         false);
 }
 
 void Renderer::DrawGeometry(const Texture* texture, const GeometryBatch& batch, BlendMode blend) {

@@ -14,6 +14,7 @@
 #include "engine/render/DrawParams.h"
 #include "engine/render/GeometryBatch.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/ScaledCopies.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -97,10 +98,26 @@ private:
     void SetTarget(std::shared_ptr<Texture> target);
     void DrawPolygon(const Sprite& sprite, const DrawParams& params,
                      std::span<const Vector2> unitPolygon);
+    void SubmitGeometry(SDL_Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices, BlendMode blend);
+    void DrawSoftwareGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices, BlendMode blend);
+    // An upright copy through a prescaled picture; false when none can be had.
+    bool CopyPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dst,
+                       SDL_Color color, BlendMode blend, bool flipX, bool flipY);
+    template <class Flush>
+    bool FillSpans(std::span<const Vertex> vertices, std::span<const int> three, BlendMode blend,
+                   const Flush& flush);
+    // An upright quad of one colour as a fill or a prescaled copy; false when it cannot be.
+    template <class Flush>
+    bool DrawUprightQuad(const Texture* texture, std::span<const Vertex> vertices,
+                         std::span<const int> six, const SDL_FRect& quad, BlendMode blend,
+                         const Flush& flush);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool headless_ = false;
+    bool software_ = false;
     bool videoInitialised_ = false;
     bool imageInitialised_ = false;
     Vector2 logicalSize_;
@@ -111,6 +128,9 @@ private:
     int nextListenerId_ = 1;
     std::vector<Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;
+    std::vector<int> scratchRun_;
+    std::vector<SDL_FRect> scratchSpans_;
+    std::unique_ptr<ScaledCopies> scaledCopies_;  // software renderer only
 };
 
 // Draws into `target` while alive (clip rectangles start afresh), then returns to what

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+
+#include "engine/render/Surface.h"
 
 namespace engine {
 
@@ -20,6 +24,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool opaque() const { return opaque_; }
+    // Unique among all textures made, unlike the SDL handle, which SDL reuses.
+    std::uint64_t id() const { return id_; }
+
+    // An ARGB8888 copy of the picture, kept where the renderer rescales on the CPU; null
+    // otherwise.
+    const SDL_Surface* pixels() const { return pixels_.get(); }
+    void KeepPixels(SurfacePtr pixels) { pixels_ = std::move(pixels); }
 
 private:
     SDL_Texture* texture_;
@@ -27,6 +38,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = false;
+    std::uint64_t id_;
+    SurfacePtr pixels_;
 };
 
 }  // namespace engine

@@ -101,11 +101,18 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 std::vector<Camera*> Camera::InDrawOrder() {
     std::vector<Camera*> cameras;
+    InDrawOrder(cameras);
+    return cameras;
+}
+
+void Camera::InDrawOrder(std::vector<Camera*>& cameras) {
+    cameras.clear();
     for (Camera* camera : Registry())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
-    return cameras;
+    // Insertion sort: stable, in place and without the buffer std::stable_sort takes.
+    for (std::size_t i = 1; i < cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras[j]->depth_ < cameras[j - 1]->depth_; --j)
+            std::swap(cameras[j], cameras[j - 1]);
 }
 
 Camera* Camera::ForLayer(int layer) {

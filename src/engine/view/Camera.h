@@ -68,6 +68,8 @@ public:
 
     // Active, enabled cameras in draw order: ascending depth, then order of creation.
     static std::vector<Camera*> InDrawOrder();
+    // The same into `cameras`, which keeps its capacity.
+    static void InDrawOrder(std::vector<Camera*>& cameras);
     // The front-most active camera that draws `layer` onto the screen; null when none.
     static Camera* ForLayer(int layer);
 

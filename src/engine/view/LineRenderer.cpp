@@ -16,11 +16,12 @@ void LineRenderer::Draw(DrawContext& context) {
     if (n < 2) return;
     const Affine2D toScreen =
         useWorldSpace_ ? context.worldToScreen : context.LocalToScreen(transform());
-    std::vector<Vector2> points;
-    points.reserve(n);
+    std::vector<Vector2>& points = screenPoints_;
+    points.clear();
     for (const Vector3& p : positions_) points.push_back(toScreen.Apply(p.xy()));
     // Where along the whole length each point lies, for the width and colour ramps.
-    std::vector<float> along(n, 0);
+    std::vector<float>& along = along_;
+    along.assign(n, 0);
     float total = 0;
     for (std::size_t i = 1; i < n; ++i)
         along[i] = total += Vector2::Distance(points[i - 1], points[i]);

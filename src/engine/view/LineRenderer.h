@@ -46,6 +46,9 @@ private:
     bool useWorldSpace_ = true;
     int sortingOrder_ = 0;
     GeometryBatch batch_;
+    // Kept between frames so that drawing does not allocate.
+    std::vector<Vector2> screenPoints_;
+    std::vector<float> along_;
 };
 
 }  // namespace engine

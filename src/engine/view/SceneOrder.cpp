@@ -32,26 +32,37 @@ void SceneOrder::Collect(Kind kind) {
     all_.clear();
     clips_.clear();
     sequence_ = 0;
-    for (GameObject* root : SceneRegistry::Roots()) Walk(*root, WalkState{}, kind);
+    SceneRegistry::Roots(roots_);
+    for (GameObject* root : roots_) Walk(*root, WalkState{}, kind);
 
-    const std::vector<Camera*> cameras = Camera::InDrawOrder();
-    passes_.resize(cameras.size());
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
+    Camera::InDrawOrder(cameras_);
+    passes_.resize(cameras_.size());
+    for (std::size_t i = 0; i < cameras_.size(); ++i) {
         CameraPass& pass = passes_[i];
-        pass.camera = cameras[i];
+        pass.camera = cameras_[i];
         pass.entries.clear();
         for (const SceneEntry& entry : all_)
-            if (pass.camera->Sees(entry.layer)) pass.entries.push_back(entry);
-        std::stable_sort(pass.entries.begin(), pass.entries.end(), DrawsBefore);
+            if (pass.camera->Sees(entry.layer)) {
+                pass.entries.push_back(entry);
+                pass.entries.back().order = static_cast<int>(pass.entries.size());
+            }
+        // As stable as std::stable_sort, without the buffer it allocates each frame.
+        std::sort(pass.entries.begin(), pass.entries.end(),
+                  [](const SceneEntry& a, const SceneEntry& b) {
+                      if (DrawsBefore(a, b)) return true;
+                      if (DrawsBefore(b, a)) return false;
+                      return a.order < b.order;
+                  });
     }
 }
 
 std::optional<int> SceneOrder::Walk(GameObject& object, WalkState state, Kind kind) {
     if (!object.activeInHierarchy()) return std::nullopt;
     const RenderGroup* outerGroup = state.group;
-    const std::vector<Component*> components = object.GetComponents<Component>();
-    for (Component* component : components) {
-        const auto* group = dynamic_cast<const RenderGroup*>(component);
+    // Nothing below changes the object's components, so the list is read in place.
+    const auto& components = object.components();
+    for (const auto& owned : components) {
+        const auto* group = dynamic_cast<const RenderGroup*>(owned.get());
         if (group == nullptr || !group->isActiveAndEnabled()) continue;
         state.group = group;
         state.groupDepth = group->depth();
@@ -68,8 +79,8 @@ std::optional<int> SceneOrder::Walk(GameObject& object, WalkState state, Kind ki
     const float z = object.transform().position().z;
     std::optional<int> ownDepth;
     float childAlpha = state.alpha;
-    for (Component* component : components) {
-        auto* drawable = dynamic_cast<Drawable*>(component);
+    for (const auto& owned : components) {
+        auto* drawable = dynamic_cast<Drawable*>(owned.get());
         if (drawable == nullptr || !drawable->isActiveAndEnabled()) continue;
         const int depth = drawable->sortingDepth();
         ownDepth = ownDepth ? std::max(*ownDepth, depth) : depth;
@@ -89,8 +100,8 @@ std::optional<int> SceneOrder::Walk(GameObject& object, WalkState state, Kind ki
 
     if (kind == Kind::Colliders) {
         const int depth = ownDepth.value_or(below.value_or(0));
-        for (Component* component : components) {
-            auto* collider = dynamic_cast<BoxCollider2D*>(component);
+        for (const auto& owned : components) {
+            auto* collider = dynamic_cast<BoxCollider2D*>(owned.get());
             if (collider == nullptr || !collider->isActiveAndEnabled()) continue;
             all_.push_back({collider, layer, state.groupDepth, depth, z, sequence, 1, state.clip});
         }

@@ -24,6 +24,8 @@ struct SceneEntry {
     float alpha = 1;
     // Index into SceneOrder::clips(); -1 when nothing clips it.
     int clip = -1;
+    // Place in the walk: breaks the ties the sort rule leaves, between drawables of one object.
+    int order = 0;
 };
 
 // A clipping group and the clip node of the next clipping group above it.
@@ -87,6 +89,8 @@ private:
     std::vector<SceneEntry> all_;
     std::vector<CameraPass> passes_;
     std::vector<ClipNode> clips_;
+    std::vector<GameObject*> roots_;
+    std::vector<Camera*> cameras_;
     int sequence_ = 0;
 };
 

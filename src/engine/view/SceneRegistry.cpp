@@ -1,7 +1,6 @@
 #include "engine/view/SceneRegistry.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -26,15 +25,16 @@ void SceneRegistry::Remove(const Component* component) {
         all.erase(found);
 }
 
-std::vector<GameObject*> SceneRegistry::Roots() {
-    std::vector<GameObject*> roots = SceneManager::ActiveScene().GetRootGameObjects();
-    std::unordered_set<const GameObject*> seen(roots.begin(), roots.end());
+void SceneRegistry::Roots(std::vector<GameObject*>& roots) {
+    roots.clear();
+    const Scene& scene = SceneManager::ActiveScene();
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) roots.push_back(scene.GetRoot(i));
+    // Few roots: a search beats a set that allocates every frame.
     for (const Component* component : Registered()) {
         GameObject* root = &component->gameObject();
         while (root->parent() != nullptr) root = root->parent();
-        if (seen.insert(root).second) roots.push_back(root);
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
     }
-    return roots;
 }
 
 }  // namespace engine

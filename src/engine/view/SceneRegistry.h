@@ -17,7 +17,8 @@ public:
 
     // The roots of the active scene in scene order, then the other roots holding a
     // registered component, in the order their first such component was registered.
-    static std::vector<GameObject*> Roots();
+    // Fills `roots`, which keeps its capacity from frame to frame.
+    static void Roots(std::vector<GameObject*>& roots);
 };
 
 }  // namespace engine

@@ -7,13 +7,16 @@
 
 #include "board/Board.h"
 #include "board/MatchDefine.h"
+#include "board/items/ButterFlyItem.h"
 #include "board/items/Item.h"
+#include "board/items/RainbowItem.h"
 #include "board/panels/EmptyPanel.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
 #include "board/view/Border.h"
 #include "board/view/GravityDisplayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
@@ -42,6 +45,13 @@ constexpr float kBorderRound = 9.0f;
 constexpr float kBorderWidth = 12.0f;
 constexpr float kBorderUVScale = 3.0f;
 constexpr int kCopyOrder = 4;
+// A charged rainbow's glow: behind its piece (farther from the camera), a share larger than
+// the cell, breathing at this many cycles a second.
+constexpr const char* kGlowSprite = "fx_glow";
+constexpr float kGlowBehind = 0.01f;
+constexpr float kGlowSize = 1.5f;
+constexpr float kGlowBreath = 0.12f;
+constexpr float kGlowRate = 3.0f;
 
 // The piece copies grow for 0.1 s, then from 0.15 s fly to their target while they scale.
 constexpr float kCopyGrow = 0.1f;
@@ -87,6 +97,11 @@ const PoolTemplate& CellTemplate() {
             engine::GameObject::Create("Floor", &object)->AddComponent<engine::SpriteRenderer>();
             engine::GameObject::Create("Panel", &object)->AddComponent<engine::SpriteRenderer>();
             engine::GameObject::Create("Item", &object)->AddComponent<engine::SpriteRenderer>();
+            auto* glow =
+                engine::GameObject::Create("Glow", &object)->AddComponent<engine::SpriteRenderer>();
+            glow->SetSprite(kGlowSprite);
+            glow->SetSortingOrder(kItemOrder);
+            glow->SetEnabled(false);
             // The board shake moves this holder; the view adds its offset to the piece's.
             engine::GameObject::Create("Shake", &object);
             auto* arrow = engine::GameObject::Create("Gravity", &object)
@@ -178,6 +193,7 @@ void BoardView::Build(MatchManager& mgr) {
             cell.floor = cell.object->FindChild("Floor")->GetComponent<engine::SpriteRenderer>();
             cell.panel = cell.object->FindChild("Panel")->GetComponent<engine::SpriteRenderer>();
             cell.item = cell.object->FindChild("Item")->GetComponent<engine::SpriteRenderer>();
+            cell.glow = cell.object->FindChild("Glow")->GetComponent<engine::SpriteRenderer>();
             cell.shake = &cell.object->FindChild("Shake")->transform();
             m_Cells.push_back(cell);
         }
@@ -227,6 +243,8 @@ engine::GameObject* BoardView::CellObject(const Board* board) const {
 std::string BoardView::ItemSpriteName(const Board& board) {
     const Item* item = board.m_Item.get();
     if (item == nullptr) return {};
+    if (const auto* butterfly = dynamic_cast<const ButterFlyItem*>(item))
+        if (const std::string* frame = butterfly->CurrentFrame()) return *frame;
     std::string piece = BoardSpriteName::OfPiece(item->m_ItemType,
                                                  std::clamp(static_cast<int>(item->m_Color), 1, 6));
     if (!piece.empty()) return piece;
@@ -297,7 +315,10 @@ void BoardView::Sync(Cell& cell) {
     const bool shown = item != nullptr && item->IsVisible() && !m_Mgr->IsFilling() &&
                        pos.y <= MatchDefine::BoardHeight * 0.5f && !UnderHoleMask(*m_Mgr, pos);
     cell.item->SetEnabled(shown);
-    if (!shown) return;
+    if (!shown) {
+        cell.glow->SetEnabled(false);
+        return;
+    }
     cell.item->SetSprite(ItemSpriteName(bd));
     const float scale = fall ? fall->scale : item->m_Scale;
     const float s = FitScale(*cell.item, cellSize * kFill) * scale;
@@ -306,6 +327,26 @@ void BoardView::Sync(Cell& cell) {
     const engine::Vector3 shake = cell.shake->localPosition();
     cell.item->transform().SetLocalPosition(
         {pos.x - home.x + shake.x, pos.y - home.y + shake.y, pos.z - home.z + shake.z});
+    SyncLook(cell, *item, scale);
+}
+
+void BoardView::SyncLook(Cell& cell, const Item& item, float pieceScale) {
+    const auto* rainbow = dynamic_cast<const RainbowItem*>(&item);
+    cell.spin = rainbow == nullptr
+                    ? 0.0f
+                    : std::fmod(cell.spin + static_cast<float>(rainbow->SpinSpeed()) *
+                                                engine::Time::deltaTime(),
+                                360.0f);
+    cell.item->transform().SetLocalRotation(cell.spin);
+    const bool charged = rainbow != nullptr && rainbow->AnimationPlaying();
+    cell.glow->SetEnabled(charged);
+    if (!charged) return;
+    const float breath =
+        1 + kGlowBreath * std::sin(engine::Time::time() * kGlowRate * 2 * engine::Mathf::PI);
+    const float s = FitScale(*cell.glow, MatchDefine::BoardWidth * kGlowSize) * pieceScale * breath;
+    cell.glow->transform().SetLocalScale({s, s, 1});
+    const engine::Vector3 at = cell.item->transform().localPosition();
+    cell.glow->transform().SetLocalPosition({at.x, at.y, at.z + kGlowBehind});
 }
 
 void BoardView::LateUpdate() {

@@ -17,6 +17,7 @@ class Transform;
 
 class Board;
 class Border;
+class Item;
 class MatchManager;
 
 // The board as scene objects: one pooled object per cell under the game field, drawing the
@@ -63,9 +64,14 @@ private:
         engine::SpriteRenderer* floor = nullptr;
         engine::SpriteRenderer* panel = nullptr;
         engine::SpriteRenderer* item = nullptr;
+        engine::SpriteRenderer* glow = nullptr;
         engine::Transform* shake = nullptr;
+        float spin = 0;  // degrees the piece sprite has turned
     };
     void Sync(Cell& cell);
+    // A rainbow piece spins, fast and with its glow behind it while charged; every other
+    // piece stands upright.
+    void SyncLook(Cell& cell, const Item& item, float pieceScale);
     // The frame around the playable cells, rebuilt with every stage.
     void MakeBorder();
     // Scale that fits the sprite into `units` world units.

@@ -126,6 +126,14 @@ TEST_F(BoardArtTest, SpecialPiecesCarryVisibleMarks) {
                 << names[i] << " vs " << names[j];
 }
 
+TEST_F(BoardArtTest, ButterflyFramesBeatItsWings) {
+    EXPECT_EQ(BoardSpriteName::Parse("item_butterfly2_12").frame, 2);
+    EXPECT_EQ(BoardSpriteName::Parse("item_butterfly2").frame, 0);
+    EXPECT_GT(
+        test_support::MeanPixelDifference(Draw("item_butterfly2_00"), Draw("item_butterfly2_02")),
+        0.02);
+}
+
 TEST_F(BoardArtTest, BoardNamesGetTheBoardsPicturesAndOthersTheCommonOnes) {
     EXPECT_EQ(Draw("panel_bread_01").width, 96);  // a gimmick tile, not the larger common tile
     EXPECT_EQ(Draw("item_donut").width, 96);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -181,6 +182,60 @@ TEST_F(RendererTest, GeometryDrawsColouredTrianglesAndWideLines) {
     EXPECT_TRUE(ColourNear(frame.At(500, 508), kBackground));
     EXPECT_TRUE(ColourNear(frame.At(603, 600), {255, 255, 0, 255}));
     EXPECT_TRUE(ColourNear(frame.At(603, 497), {255, 255, 0, 255}));  // mitred corner, no notch
+}
+
+TEST_F(RendererTest, HalfTransparentTrianglesSharingAnEdgeBlendEachPixelOnce) {
+    r().Clear(Color::black());
+    GeometryBatch batch;
+    // A turned square: its two triangles meet along a slanted edge.
+    batch.AddQuad({360, 400}, {200, 120}, 30, {1, 1, 1, 0.5f});
+    r().DrawGeometry(nullptr, batch);
+    const PixelBuffer frame = Frame();
+    for (int t = -40; t <= 40; t += 4) {
+        // Points along the diagonal from the first corner to the third.
+        const float rad = 30 * Mathf::Deg2Rad;
+        const Vector2 along{100 * std::cos(rad) + 60 * std::sin(rad),
+                            -100 * std::sin(rad) + 60 * std::cos(rad)};
+        const int x = static_cast<int>(360 + along.x * static_cast<float>(t) / 50.0f);
+        const int y = static_cast<int>(400 + along.y * static_cast<float>(t) / 50.0f);
+        EXPECT_TRUE(ColourNear(frame.At(x, y), {128, 128, 128, 255}, 3)) << x << "," << y;
+    }
+}
+
+TEST_F(RendererTest, UprightQuadsShowTheirTileInTheirTint) {
+    const Sprite split = SplitSprite();
+    GeometryBatch batch;
+    batch.AddQuad({100, 100}, {40, 40}, 0, Color::white(), {0.5f, 0, 0.5f, 1});
+    batch.AddQuad({200, 100}, {30, 50}, 0, {1, 0, 0, 1}, {0, 0, 0.5f, 1});
+    batch.AddQuad({300, 100}, {30, 30}, 0, {1, 1, 1, 0.5f}, {0.5f, 0, 0.5f, 1});
+    r().DrawGeometry(split.texture.get(), batch);
+    const PixelBuffer frame = Frame();
+    EXPECT_TRUE(ColourNear(frame.At(85, 85), kBlue));
+    EXPECT_TRUE(ColourNear(frame.At(115, 115), kBlue));
+    EXPECT_TRUE(ColourNear(frame.At(200, 120), kRed));
+    EXPECT_TRUE(ColourNear(frame.At(300, 100), {5, 10, 143, 255}, 3));
+    EXPECT_TRUE(ColourNear(frame.At(125, 100), kBackground));
+}
+
+// A scaled picture may be kept between draws; a new texture, or the same one at another
+// size, must never show the kept one.
+TEST_F(RendererTest, ScaledDrawsFollowTheirTextureAndSize) {
+    DrawParams params;
+    params.size = {50, 30};
+    for (const Rgba colour : {kRed, kBlue}) {
+        r().Clear(Color::FromBytes(kBackground.r, kBackground.g, kBackground.b));
+        const Sprite solid = SolidSprite(8, 8, colour);
+        params.position = {100, 100};
+        r().DrawSprite(solid, params);
+        params.position = {300, 100};
+        params.size = {20, 20};
+        r().DrawSprite(solid, params);
+        params.size = {50, 30};
+        const PixelBuffer frame = Frame();
+        EXPECT_TRUE(ColourNear(frame.At(122, 112), colour));
+        EXPECT_TRUE(ColourNear(frame.At(308, 108), colour));
+        EXPECT_TRUE(ColourNear(frame.At(313, 100), kBackground));
+    }
 }
 
 TEST_F(RendererTest, ClipRectanglesNestAndRestore) {

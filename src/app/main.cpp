@@ -27,6 +27,7 @@
 #include "services/ServicesShell.h"
 #include "shell/ShellScenes.h"
 #include "stage_ui/StageUiShell.h"
+#include "worldmap/WorldMapArt.h"
 #include "worldmap/WorldMapShell.h"
 
 namespace {
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     BoardArt::Register(graphics->sprites().placeholderArt());
+    WorldMapArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);
 

@@ -1,6 +1,5 @@
 #include "popups/Parent_Pop.h"
 
-#include "data/SecurityPlayerPrefs.h"
 #include "engine/base/Port.h"
 #include "match/MatchManager.h"
 #include "popups/Popup_Manager.h"
@@ -14,18 +13,6 @@ namespace {
 
 void PopTop() {
     if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Pop(-1);
-}
-
-// Opens the stage after the furthest one on the stage list and in the saved progress.
-void AdvanceStageList(GameManager& root) {
-    StageItemManager& stages = StageItemManager::Instance();
-    stages.CurrentStage += 1;
-    stages.TotalnowStage += 1;
-    root.m_GameData.CurrentStage = stages.CurrentStage;
-    SecurityPlayerPrefs::SetInt("CurrenPart", root.m_GameData.CurrentPart);
-    SecurityPlayerPrefs::SetInt("CurrentStage", stages.CurrentStage);
-    SecurityPlayerPrefs::Save();
-    root.newstageclear = false;
 }
 
 bool LastStageOpened() {
@@ -42,27 +29,20 @@ void Parent_Pop::Popup_pop_WorldMap() {
     if (root == nullptr) return;
     if (root->GetGameState() == GAMESTATE::ThreeMatch && match != nullptr) {
         StageItemManager& stages = StageItemManager::Instance();
+        stages.rewardstar = root->m_GameData.GetBestStarCount(match->m_StageIndex);
         if (root->m_playnextdir && match->m_StageIndex == stages.TotalnowStage + 1 &&
             !LastStageOpened()) {
-            AdvanceStageList(*root);
-            stages.nextplaychk = true;
-            root->playquitchk = false;
-            stages.nowplaystage = stages.TotalnowStage;
-            const int next = stages.TotalnowStage + 1;
-            if (auto* port = engine::Port<MatchPort>::Get()) port->StartGame(next);
-            // A stage that cannot be loaded would leave the finished board on screen; the
-            // map shows it opened instead.
-            if (match->m_StageIndex != next) match->EndGame();
+            // A next stage that cannot start leaves the map showing it opened.
+            if (!stages.DirNextStage()) match->EndGame();
         } else {
             const Popup_Manager* hub = Popup_Manager::INSTANCE();
             if (hub == nullptr || hub->popup_index != 0) {
+                // Back on the map, the stage list opens the next stage after a new clear,
+                // or shows the new stars of an older stage.
+                stages.playExitchk = root->newstageclear;
+                stages.stagestarchange = !root->newstageclear && stages.rewardstar > 0 &&
+                                         match->m_StageIndex - 1 < stages.TotalnowStage;
                 match->EndGame();
-                // Back on the map, a new clear of the newest stage opens the next one.
-                if (root->newstageclear) {
-                    AdvanceStageList(*root);
-                    stages.nextplaychk = false;
-                    root->playquitchk = false;
-                }
             }
         }
     }

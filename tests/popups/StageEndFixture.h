@@ -45,6 +45,7 @@ protected:
         // The platform services and the PVP client stay out of these scenes.
         test_support::RegisterForTest<PlatformPort>(platform_);
         test_support::RegisterForTest<PvpPort>(pvp_);
+        test_support::RegisterForTest<MapAdvertPort>(adverts_);
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();
@@ -69,6 +70,7 @@ protected:
 
     test_support::IdlePlatform platform_;
     test_support::IdlePvp pvp_;
+    test_support::IdleMapAdverts adverts_;
 
     static GameManager& Root() { return *GameManager::Instance; }
     static GameData& Progress() { return Root().m_GameData; }

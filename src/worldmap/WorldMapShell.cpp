@@ -268,7 +268,7 @@ void BuildHud(engine::GameObject& map, UI_WorldMap& screen) {
 // The world-map screen: backdrop, the stage list and the HUD over it.
 void BuildWorldMapScreen(engine::GameObject& map, UI_WorldMap& screen) {
     engine::UISprite* backdrop =
-        engine::UITools::AddSprite(map, "Background", "bg_worldmap", {2400, 2400}, 0);
+        engine::UITools::AddSprite(map, "Background", "bg_worldmap", {760, 1320}, 0);
     backdrop->SetType(engine::UISpriteType::Simple);
     BuildStageList(map);
     BuildHud(map, screen);

@@ -28,6 +28,7 @@
 #include "shell/ShellScenes.h"
 #include "stage_ui/HudArt.h"
 #include "stage_ui/StageUiShell.h"
+#include "worldmap/WorldMapArt.h"
 #include "worldmap/WorldMapShell.h"
 
 namespace {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     }
     BoardArt::Register(graphics->sprites().placeholderArt());
     HudArt::Register(graphics->sprites().placeholderArt());
+    WorldMapArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "data/SecurityPlayerPrefs.h"
 #include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -22,18 +21,6 @@ constexpr float kCloseTime = 0.25f;
 constexpr float kSlideDistance = 1500.0f;
 // Special mission stages are numbered from here, ten per part.
 constexpr int kSpecialMissionBase = 10001;
-
-// Opens the stage after the furthest one on the stage list and in the saved progress.
-void AdvanceStageList(GameManager& root) {
-    StageItemManager& stages = StageItemManager::Instance();
-    stages.CurrentStage += 1;
-    stages.TotalnowStage += 1;
-    root.m_GameData.CurrentStage = stages.CurrentStage;
-    SecurityPlayerPrefs::SetInt("CurrenPart", root.m_GameData.CurrentPart);
-    SecurityPlayerPrefs::SetInt("CurrentStage", stages.CurrentStage);
-    SecurityPlayerPrefs::Save();
-    root.newstageclear = false;
-}
 
 bool LastStageOpened() {
     auto* stages = engine::Port<EndPopupPort>::Get();
@@ -113,24 +100,19 @@ void Parent_Pop::Popup_pop_WorldMap() {
     if (root == nullptr) return;
     if (root->GetGameState() == GAMESTATE::ThreeMatch && match != nullptr) {
         StageItemManager& stages = StageItemManager::Instance();
+        stages.rewardstar = root->m_GameData.GetBestStarCount(match->m_StageIndex);
         if (root->m_playnextdir && match->m_StageIndex == stages.TotalnowStage + 1 &&
             !LastStageOpened()) {
-            AdvanceStageList(*root);
-            stages.nextplaychk = true;
-            root->playquitchk = false;
-            stages.nowplaystage = stages.TotalnowStage;
-            const int next = stages.TotalnowStage + 1;
-            StartStage(next);
-            // A stage that cannot be loaded would leave the finished board on screen; the
-            // map shows it opened instead.
-            if (match->m_StageIndex != next) match->EndGame();
-        } else if (m_Index != 0) {
-            match->EndGame();
-            // Back on the map, a new clear of the newest stage opens the next one.
-            if (root->newstageclear) {
-                AdvanceStageList(*root);
-                stages.nextplaychk = false;
-                root->playquitchk = false;
+            // A next stage that cannot start leaves the map showing it opened.
+            if (!stages.DirNextStage()) match->EndGame();
+        } else {
+            if (m_Index != 0) {
+                // Back on the map, the stage list opens the next stage after a new clear,
+                // or shows the new stars of an older stage.
+                stages.playExitchk = root->newstageclear;
+                stages.stagestarchange = !root->newstageclear && stages.rewardstar > 0 &&
+                                         match->m_StageIndex - 1 < stages.TotalnowStage;
+                match->EndGame();
             }
         }
     }

@@ -26,6 +26,7 @@
 #include "stage_ui/GameOverPop.h"
 #include "stage_ui/GameResultPop.h"
 #include "worldmap/StageItemManager.h"
+#include "worldmap/ports/MapServicePorts.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ public:
     int TotalnowStage() override { return StageItemManager::Instance().TotalnowStage; }
     bool nextplaychk() override { return StageItemManager::Instance().nextplaychk; }
     void SetNextPlayChk(bool value) override { StageItemManager::Instance().nextplaychk = value; }
-    bool CheckLastStageItem() override {
-        const GameManager* root = GameManager::Instance;
-        const int maxStage =
-            root != nullptr ? static_cast<int>(root->m_WorldData.m_DicMissionType.size()) : 0;
-        return StageItemManager::Instance().TotalnowStage >= maxStage - 1;
-    }
+    bool CheckLastStageItem() override { return StageItemManager::Instance().CheckLastStageItem(); }
     void MoveToBottom(engine::GameObject& popup) override {
         if (Parent_Pop* parent = ParentOf(popup)) parent->MoveToBottom();
     }
@@ -60,6 +56,27 @@ private:
         auto* parent = popup.GetComponent<Parent_Pop>();
         if (parent == nullptr) Debug::LogError("Popup " + popup.name() + " has no Parent_Pop");
         return parent;
+    }
+};
+
+// The ads-free offer as the world map asks for it on entry.
+class MapPopupServices : public MapPopupsPort {
+public:
+    bool TakeAdDisplayPending() override {
+        Popup_Manager* hub = Popup_Manager::INSTANCE();
+        if (hub == nullptr || !hub->add_displaychk) return false;
+        hub->add_displaychk = false;
+        return true;
+    }
+    // Due from the eleventh stage on, for players with adverts, after the second and the
+    // fourth full-screen advert, at most eight times.
+    bool AddFreePopSetting() override {
+        const GameManager* root = GameManager::Instance;
+        if (root == nullptr) return false;
+        const int shown = root->m_fulladdisplaycnt;
+        return StageItemManager::Instance().TotalnowStage >= 10 && !root->m_GameData.AdsFreeChk &&
+               root->m_addfreedisplaychk && (shown == 2 || shown == 4) &&
+               root->m_GameData.AdsFreeDisplayCnt <= 7;
     }
 };
 
@@ -112,6 +129,9 @@ void BuildPopups(engine::GameObject& uiRoot) {
 
 void RegisterPopupsWithShell() {
     engine::Port<TimerPort>::RegisterForProgram(TimeManager::Instance());
+    engine::Port<MapTimerPort>::RegisterForProgram(TimeManager::Instance());
+    static MapPopupServices mapPopups;
+    engine::Port<MapPopupsPort>::RegisterForProgram(mapPopups);
     static EndPopupServices endPopups;
     engine::Port<EndPopupPort>::RegisterForProgram(endPopups);
     AddThreematchPart([](GameManager& /*root*/) {

@@ -7,6 +7,7 @@
 #include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/GameOverPop.h"
+#include "worldmap/WorldMapUI.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ bool GameRewardRoutes::IsShopOpen() {
 }
 
 void GameRewardRoutes::FreeCoinReward(bool inShop) {
+    if (!inShop && WorldMapUI::instance != nullptr) {
+        WorldMapUI::instance->VideoRewardResultSetting();
+        WorldMapUI::instance->FreeCoinRewardResult();
+        return;
+    }
     Debug::LogError(std::string("Free-coin reward: this build has no ") +
                     (inShop ? "shop" : "world-map") + " free-coin grant");
 }

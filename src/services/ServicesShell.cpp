@@ -22,6 +22,7 @@
 #include "shell/ShellScenes.h"
 #include "shell/ports/RewardedAdPort.h"
 #include "shell/ports/ShellPorts.h"
+#include "worldmap/ports/MapServicePorts.h"
 
 namespace {
 
@@ -85,6 +86,26 @@ public:
     }
 };
 
+// The world map's rewarded adverts, through the facade.
+class MapAdverts : public MapAdvertPort {
+public:
+    bool IsRewardReady() const override {
+        return AdManager::Instance != nullptr &&
+               AdManager::Instance->isADTypeReady(AdBase::ADType::Reward);
+    }
+    void ShowReward(const std::string& location, std::function<void(bool)> complete) override {
+        if (AdManager::Instance == nullptr) return;
+        AdManager::Instance->Ad_Show(std::move(complete), nullptr, FB_EVENT_NAME::AD,
+                                     FB_EVENT_PARAM_NAME::location, location);
+    }
+    void OpenMediationDebugger() override {
+        if (AdManager::Instance == nullptr || !AdManager::Instance->isInit) return;
+        // The local advert network has no debugger screen of its own.
+        Debug::Log("[Ads] mediation debugger: local advert network, nothing to inspect");
+    }
+    void ShowBanner(bool isOn) override { AdManager::ShowBanner(isOn); }
+};
+
 // The waiting indicator, the advert facade and its back end over the local advert network.
 // Nothing asks for consent on a desktop, so the back end starts with the scene.
 void BuildServices(engine::GameObject& uiRoot) {
@@ -108,6 +129,8 @@ void RegisterServicesWithShell() {
     engine::Port<IInterstitialSource>::RegisterForProgram(interstitials);
     static RewardedAdverts rewarded;
     engine::Port<RewardedAdPort>::RegisterForProgram(rewarded);
+    static MapAdverts mapAdverts;
+    engine::Port<MapAdvertPort>::RegisterForProgram(mapAdverts);
     static GameRewardRoutes routes;
     engine::Port<AdRewardRoutes>::RegisterForProgram(routes);
     AddThreematchPart([](GameManager&) {

@@ -1,14 +1,390 @@
 #include "worldmap/StageItemManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "data/Debug.h"
+#include "data/SecurityPlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIWrapContent.h"
 #include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+#include "worldmap/ScrollStageItem.h"
+#include "worldmap/ScrollStageItemContainer.h"
+#include "worldmap/StageRowLayout.h"
+
+namespace {
+
+constexpr float kSnapSpringStrength = 8;
+// Snap positions sit this far below a row boundary, so the newest row reads above centre.
+constexpr float kSnapLift = 30;
+
+GameData* Progress() {
+    return GameManager::Instance != nullptr ? &GameManager::Instance->m_GameData : nullptr;
+}
+
+}  // namespace
 
 StageItemManager& StageItemManager::Instance() {
     static StageItemManager manager;
     return manager;
 }
 
+std::string StageItemManager::GetStageTypeString(MissionType type) {
+    switch (type) {
+        case MissionType::OrderN:
+        case MissionType::OrderS:
+            return "button0";
+        case MissionType::Wafer:
+            return "button1";
+        case MissionType::Food:
+            return "button2";
+        case MissionType::Bear:
+            return "button3";
+        case MissionType::IceCream:
+            return "button4";
+        case MissionType::Jam:
+            return "button5";
+        case MissionType::Stele:
+            return "button6";
+        default:
+            return {};
+    }
+}
+
 void StageItemManager::Init() {
-    if (GameManager::Instance == nullptr) return;
-    CurrentStage = GameManager::Instance->m_GameData.CurrentStage;
-    TotalnowStage = CurrentStage;
+    try {
+        if (m_Scroll) m_Scroll->StopMoving();
+        ClearAll();
+        const GameData* progress = Progress();
+        CurrentStage = TotalnowStage = progress != nullptr ? progress->CurrentStage : 0;
+        CheckLastStageItem();
+        stagestarchange = false;
+        playExitchk = false;
+        StageDataSetting();
+        StageItemSetting();
+        ScrollToStage(TotalnowStage, false);
+        RebindRows();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("[Process] stageitemmanager Init _e: ") + e.what());
+    }
+}
+
+void StageItemManager::ClearAll() {
+    if (m_Scroll) m_Scroll->onMomentumMove = nullptr;
+    if (m_ContentRoot) m_ContentRoot->SetInitializeItem(nullptr);
+    for (const engine::Ref<ScrollStageItemContainer>& row : StageItemContainers) {
+        if (!row) continue;
+        // Hidden and out of the list now, so nothing lays out or draws a row that is going.
+        row->gameObject().SetActive(false);
+        row->gameObject().SetParent(nullptr, false);
+        engine::GameObject::Destroy(&row->gameObject());
+    }
+    TotalStageList.clear();
+    StageItemContainers.clear();
+    StageDataList.clear();
+}
+
+std::string StageItemManager::MissionSpriteOf(int stageIdx) const {
+    const GameManager* root = GameManager::Instance;
+    if (root == nullptr) return {};
+    const auto& types = root->m_WorldData.m_DicMissionType;
+    const auto found = types.find(std::to_string(stageIdx + 1));
+    return found != types.end() ? GetStageTypeString(found->second) : std::string{};
+}
+
+void StageItemManager::StageDataSetting() {
+    GameData* progress = Progress();
+    StageDataList.reserve(static_cast<std::size_t>(MaxStage));
+    for (int i = 0; i < MaxStage; ++i) {
+        ScrollStageItemData& record = StageDataList.emplace_back();
+        record.SetStageIndex(i);
+        if (i > TotalnowStage) {
+            record.SetClearState(StageClearState::Inaccessible);
+            record.SetMissionTypeSpriteName({});
+        } else {
+            record.SetClearState(StageClearState::Playable);
+            record.SetMissionTypeSpriteName(MissionSpriteOf(i));
+            const int stars = progress != nullptr ? progress->GetBestStarCount(i + 1) : 0;
+            if (stars >= 1) {
+                record.SetClearState(StageClearState::Completed);
+                record.SetAcquiredStar(stars);
+            }
+        }
+        record.InitEvent();
+    }
+}
+
+void StageItemManager::StageItemSetting() {
+    if (!m_ContentRoot || !ScrollContainerOrigin) return;
+    engine::UIWrapContent& list = *m_ContentRoot;
+    list.SetRange(StageRowLayout::MinimumRealIndex(MaxStage, StageButtonCount), 0);
+    list.SetInitializeItem([this](engine::GameObject& row, int wrapIndex, int realIndex) {
+        OnInitailizeItem(row, wrapIndex, realIndex);
+    });
+    if (m_Scroll)
+        m_Scroll->onMomentumMove = [this](engine::Vector3 step) { OnMoved(step.magnitude()); };
+    for (int k = 0; k < RowObjectCount; ++k) {
+        ScrollStageItemContainer* row =
+            ScrollContainerOrigin(list.gameObject(), "StageRow_" + std::to_string(k));
+        if (row == nullptr) continue;
+        row->transform().SetLocalPosition({0, -static_cast<float>(k * list.itemSize()), 0});
+        StageItemContainers.emplace_back(row);
+        for (ScrollStageItem* cell : row->Children()) {
+            cell->OnStageSeleceted = [this](const ScrollStageItemData& data) {
+                OnClickStageItem(data);
+            };
+            TotalStageList.emplace_back(cell);
+        }
+    }
+    list.SortBasedOnScrollMovement();
+}
+
+void StageItemManager::OnInitailizeItem(engine::GameObject& rowObject, int /*wrapIndex*/,
+                                        int realIndex) {
+    auto* row = rowObject.GetComponent<ScrollStageItemContainer>();
+    if (row == nullptr) return;
+    const StageRowLayout layout = StageRowLayout::For(
+        realIndex, TotalnowStage, static_cast<int>(StageDataList.size()), StageButtonCount);
+    row->SetBackGround(std::abs(realIndex) % 4 + 1);
+    for (int p = 0; p < StageButtonCount; ++p) {
+        ScrollStageItem* cell = row->Item(p);
+        if (cell == nullptr) continue;
+        if (p >= layout.count) {
+            cell->Release();
+            continue;
+        }
+        cell->gameObject().SetActive(true);
+        cell->Initialize(StageDataList[static_cast<std::size_t>(layout.first + p)]);
+    }
+    row->SetPrepareBoard(layout.prepare);
+}
+
+void StageItemManager::RebindRows() {
+    if (m_ContentRoot) m_ContentRoot->RebindAll();
+}
+
+std::optional<engine::Vector2> StageItemManager::ScrollRange() const {
+    const engine::UIPanel* panel = m_Scroll ? m_Scroll->panel() : nullptr;
+    if (!m_ContentRoot || panel == nullptr) return std::nullopt;
+    const float item = static_cast<float>(m_ContentRoot->itemSize());
+    const float h = panel->clipSize().y;
+    const float s = panel->clipSoftness().y;
+    const float minimum = (h - item) * 0.5f - s;
+    const float maximum =
+        s - (h + item) * 0.5f + item * static_cast<float>(MaxStage / StageButtonCount + 1);
+    return engine::Vector2{minimum, std::max(minimum, maximum)};
+}
+
+float StageItemManager::GetSnapPosition(float position) const {
+    const std::optional<engine::Vector2> range = ScrollRange();
+    if (!range) return position;
+    const float item = static_cast<float>(m_ContentRoot->itemSize());
+    const float snapped = item * 0.5f + (position - std::fmod(position, item)) + kSnapLift;
+    return std::clamp(snapped, range->x, range->y);
+}
+
+void StageItemManager::SnapTo(float position) {
+    if (!m_Scroll) return;
+    engine::Vector3 target = m_Scroll->transform().localPosition();
+    target.y = GetSnapPosition(position);
+    engine::SpringPanel::Begin(m_Scroll->gameObject(), target, kSnapSpringStrength);
+}
+
+void StageItemManager::ScrollToStage(int stage, bool isSmooth) {
+    if (!m_Scroll || !m_ContentRoot) return;
+    const float position =
+        static_cast<float>((stage / StageButtonCount) * m_ContentRoot->itemSize());
+    m_Scroll->StopMoving();
+    if (isSmooth) {
+        SnapTo(position);
+        return;
+    }
+    engine::Vector3 target = m_Scroll->transform().localPosition();
+    target.y = GetSnapPosition(position);
+    m_Scroll->MoveToLocalPosition(target);
+    m_ContentRoot->WrapContent();
+}
+
+void StageItemManager::OnMoved(float magnitude) {
+    if (magnitude >= SnapMinimumMagnitude || !m_Scroll) return;
+    m_Scroll->StopMoving();
+    SnapTo(m_Scroll->transform().localPosition().y);
+}
+
+bool StageItemManager::TotalNowStageFar() const {
+    const std::optional<engine::Vector2> range = ScrollRange();
+    if (!range) return false;
+    const float item = static_cast<float>(m_ContentRoot->itemSize());
+    const float view = std::clamp(m_Scroll->transform().localPosition().y, range->x, range->y);
+    const float newest = static_cast<float>(TotalnowStage / StageButtonCount) * item;
+    return std::fabs(view - newest) >= FarFromNewestStage;
+}
+
+bool StageItemManager::CheckLastStageItem() {
+    isLastStage = TotalnowStage >= MaxStage - 1;
+    return isLastStage;
+}
+
+StageClearState StageItemManager::GetStageClearState(int stageIdx) const {
+    if (stageIdx < 0 || stageIdx >= static_cast<int>(StageDataList.size()))
+        return StageClearState::Inaccessible;
+    return StageDataList[static_cast<std::size_t>(stageIdx)].ClearState();
+}
+
+ScrollStageItemData* StageItemManager::Record(int stageIdx) {
+    if (stageIdx < 0 || stageIdx >= static_cast<int>(StageDataList.size())) return nullptr;
+    return &StageDataList[static_cast<std::size_t>(stageIdx)];
+}
+
+bool StageItemManager::StageFileExists(int stageNumber) {
+    return engine::Resources::Exists("Data/Stage/" + std::to_string(stageNumber));
+}
+
+void StageItemManager::LogNoStageFile(int stageIdx) {
+    Debug::LogError("StartStage: stage " + std::to_string(stageIdx + 1) +
+                    " cannot be loaded: it has no stage file");
+}
+
+bool StageItemManager::StartStage(int stageIdx) {
+    GameManager* root = GameManager::Instance;
+    if (root == nullptr) return false;
+    if (!StageFileExists(stageIdx + 1)) {
+        LogNoStageFile(stageIdx);
+        return false;
+    }
+    root->SetGameState(GAMESTATE::ThreeMatch);
+    root->GameStart(stageIdx + 1);
+    return true;
+}
+
+void StageItemManager::OnClickStageItem(const ScrollStageItemData& item) {
+    GameManager* root = GameManager::Instance;
+    if (root == nullptr) return;
+    if (CheckLastStageItem()) root->newstageclear = false;
+    const int index = item.StageIndex();
+    if (root->newstageclear || index > TotalnowStage) return;
+    // A stage without its file stays a cell on the map; the error says which one.
+    if (!StageFileExists(index + 1)) {
+        LogNoStageFile(index);
+        return;
+    }
+    SoundManager::Instance().PlayEffect("play_click", false, 1.0f);
+    root->newstageclear = false;
+    nowplaystage = index;
+    if (index == TotalnowStage) nextplaychk = true;
+    root->m_specialmissionchk = false;
+    root->m_specialmissionstart = false;
+    StartStage(index);
+}
+
+void StageItemManager::StartCurLevelStage() {
+    Debug::Log("StartCurLevelStage CurrentStage: " + std::to_string(CurrentStage));
+    if (const ScrollStageItemData* record = Record(std::min(CurrentStage, MaxStage - 1)))
+        OnClickStageItem(*record);
+}
+
+bool StageItemManager::NextStagePlay() {
+    GameManager* root = GameManager::Instance;
+    if (root == nullptr) return false;
+    nextplaychk = true;
+    root->playquitchk = false;
+    nowplaystage = TotalnowStage;
+    return StartStage(TotalnowStage);
+}
+
+void StageItemManager::CompleteRecord(int stageIdx, int stars) {
+    ScrollStageItemData* record = Record(stageIdx);
+    if (record == nullptr) return;
+    record->SetClearState(StageClearState::Completed);
+    record->SetAcquiredStar(stars);
+    if (record->HasGoldBox()) record->SetHasGoldBox(false);
+}
+
+void StageItemManager::OpenRecord(int stageIdx, bool isQuietly) {
+    ScrollStageItemData* record = Record(stageIdx);
+    if (record == nullptr) return;
+    record->SetClearState(StageClearState::Playable);
+    record->SetMissionTypeSpriteName(MissionSpriteOf(stageIdx));
+    record->InvokeEvent(isQuietly);
+}
+
+void StageItemManager::AdvanceNewestStage() {
+    ++CurrentStage;
+    ++TotalnowStage;
+    CheckLastStageItem();
+    if (GameData* progress = Progress()) progress->CurrentStage = CurrentStage;
+}
+
+void StageItemManager::SaveProgress() {
+    SecurityPlayerPrefs::SetInt("CurrenPart", CurrentPart);
+    SecurityPlayerPrefs::SetInt("CurrentStage", CurrentStage);
+    SecurityPlayerPrefs::Save();
+}
+
+void StageItemManager::StageStarSetting(int cnt) {
+    GameManager* root = GameManager::Instance;
+    ScrollToStage(nowplaystage, false);
+    CompleteRecord(nowplaystage, cnt);
+    ScrollStageItemData* record = Record(nowplaystage);
+    if (!nextplaychk || (root != nullptr && root->m_ratepopchk)) {
+        if (record != nullptr) record->InvokeEvent(false);
+        return;
+    }
+    if (record != nullptr) record->InvokeEvent(!playExitchk);
+    NextStageDataUpdate();
+}
+
+void StageItemManager::NextStageDataUpdate() {
+    GameManager* root = GameManager::Instance;
+    AdvanceNewestStage();
+    const bool opened = TotalnowStage < MaxStage;
+    if (opened) OpenRecord(TotalnowStage, !playExitchk || isQuietlyExit);
+    SoundManager::Instance().PlayEffect("5m", false, 1.0f);
+    if (root != nullptr) root->newstageclear = false;
+    nextplaychk = false;
+    SaveProgress();
+    // After the last stage there is nothing to start.
+    if (!playExitchk && opened) NextStagePlay();
+    if (root != nullptr) root->playquitchk = false;
+    playExitchk = false;
+    isQuietlyExit = false;
+}
+
+bool StageItemManager::DirNextStage() {
+    CompleteRecord(nowplaystage, rewardstar);
+    const bool open = TotalnowStage < MaxStage - 1;
+    isLastStage = !open;
+    if (ScrollStageItemData* record = Record(nowplaystage)) record->InvokeEvent(open);
+    AdvanceNewestStage();
+    if (GameManager::Instance != nullptr) GameManager::Instance->newstageclear = false;
+    SaveProgress();
+    if (!open) return false;
+    OpenRecord(nowplaystage + 1, true);
+    return NextStagePlay();
+}
+
+void StageItemManager::PlayalbeStageSet(engine::GameObject* root) {
+    engine::GameObject* marker = PlayableStageInstance.get();
+    if (marker == nullptr) return;
+    if (root != nullptr) {
+        marker->SetParent(root, false);
+        marker->transform().SetLocalPosition({});
+        PlayableStageContainer = root;
+    }
+    marker->SetActive(true);
+}
+
+void StageItemManager::PlayableStageRelease(const engine::GameObject* rootKey) {
+    engine::GameObject* marker = PlayableStageInstance.get();
+    if (marker == nullptr || rootKey == nullptr || PlayableStageContainer.get() != rootKey) return;
+    marker->SetActive(false);
+    PlayableStageContainer = nullptr;
 }

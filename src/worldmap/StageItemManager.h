@@ -1,18 +1,118 @@
 #pragma once
 
-#include "data/GameDataServices.h"
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The world map's stage progress: what the application root asks of it is kept here.
+#include "data/GameDataServices.h"
+#include "data/enums/MissionType.h"
+#include "engine/base/Math.h"
+#include "engine/core/Ref.h"
+#include "worldmap/ScrollStageItemData.h"
+
+namespace engine {
+class GameObject;
+class UIScrollView;
+class UIWrapContent;
+}  // namespace engine
+
+class ScrollStageItem;
+class ScrollStageItemContainer;
+
+// The keeper of stage progress and the controller of the stage list: one record per stage,
+// shown by a few recycled rows of cells, and the rules by which a clear opens the next
+// stage. Every index here is 0-based: record i is stage i + 1.
 class StageItemManager : public IStageProgress {
 public:
+    static constexpr int StageButtonCount = 4;
+    static constexpr int RowObjectCount = 7;
+    // Rows this far (in list units) from the newest stage's row count as out of sight.
+    static constexpr float FarFromNewestStage = 420;
+
     static StageItemManager& Instance();
 
+    int MaxStage = 292;
+    int CurrentPart = 0;
     int CurrentStage = 0;
     int TotalnowStage = 0;
     int nowplaystage = 0;
+    int rewardstar = 0;
+    bool isLastStage = false;
     bool nextplaychk = false;
+    bool playExitchk = false;
+    bool isQuietlyExit = false;
+    bool stagestarchange = false;
+    float SnapMinimumMagnitude = 4;
 
-    // Takes the furthest opened stage from the save data.
+    // The list widgets and the row maker, set by the screen that builds the list.
+    engine::Ref<engine::UIWrapContent> m_ContentRoot;
+    engine::Ref<engine::UIScrollView> m_Scroll;
+    std::function<ScrollStageItemContainer*(engine::GameObject& list, const std::string& name)>
+        ScrollContainerOrigin;
+    // The one marker of the newest playable cell, and the background it sits on.
+    engine::Ref<engine::GameObject> PlayableStageInstance;
+    engine::Ref<engine::GameObject> PlayableStageContainer;
+
+    std::vector<ScrollStageItemData> StageDataList;
+    std::vector<engine::Ref<ScrollStageItemContainer>> StageItemContainers;
+    std::vector<engine::Ref<ScrollStageItem>> TotalStageList;
+
+    // Rebuilds the records and the rows from the save data and scrolls to the newest stage.
     void Init();
+    void ClearAll();
+
+    int TotalMaxStage() const { return MaxStage; }
     int FurthestOpenStage() const override { return CurrentStage; }
+    bool CheckLastStageItem();
+    StageClearState GetStageClearState(int stageIdx) const;
+    // nullptr for an index without a record.
+    ScrollStageItemData* Record(int stageIdx);
+
+    // Scrolls to the row of a stage, by spring or at once.
+    void ScrollToStage(int stage, bool isSmooth);
+    void ScrollToTotalNowStage() { ScrollToStage(TotalnowStage, true); }
+    void StartToTotalNowStage() { ScrollToStage(TotalnowStage, false); }
+    // The newest stage's row is far out of the view.
+    bool TotalNowStageFar() const;
+    float GetSnapPosition(float position) const;
+
+    // A cell click: starts an open stage; locked cells and a pending clear do nothing.
+    void OnClickStageItem(const ScrollStageItemData& item);
+    void StartCurLevelStage();
+    // Starts the newest stage at once; false, logged, when it has no stage file.
+    bool NextStagePlay();
+    // Applies a clear of the played stage to its record, and opens the next one when the
+    // played stage was the newest.
+    void StageStarSetting(int cnt);
+    void NextStageDataUpdate();
+    // The result popup's next-stage button: marks the clear, opens and starts the next
+    // stage. False when nothing was started (the last stage, or no stage file).
+    bool DirNextStage();
+    // Binds every row again where it stands.
+    void RebindRows();
+    // The playable marker goes on the background `root`; released only by that background.
+    void PlayalbeStageSet(engine::GameObject* root);
+    void PlayableStageRelease(const engine::GameObject* rootKey);
+
+    static std::string GetStageTypeString(MissionType type);
+
+private:
+    void StageDataSetting();
+    void StageItemSetting();
+    void OnInitailizeItem(engine::GameObject& row, int wrapIndex, int realIndex);
+    void OnMoved(float magnitude);
+    void SnapTo(float position);
+    std::string MissionSpriteOf(int stageIdx) const;
+    void OpenRecord(int stageIdx, bool isQuietly);
+    void CompleteRecord(int stageIdx, int stars);
+    void SaveProgress();
+    void AdvanceNewestStage();
+    // The lowest and highest scroll positions; nullopt without the list widgets.
+    std::optional<engine::Vector2> ScrollRange() const;
+    static bool StageFileExists(int stageNumber);
+    static void LogNoStageFile(int stageIdx);
+    // Switches to the stage screen and starts stage `stageIdx` + 1.
+    static bool StartStage(int stageIdx);
 };

@@ -48,6 +48,7 @@ protected:
         test_support::RegisterForTest<PvpPort>(pvp_);
         // The board effects are left out of these scenes too.
         test_support::RegisterForTest<IMatchEffects>(effects_);
+        test_support::RegisterForTest<MapAdvertPort>(adverts_);
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
         RegisterShellScenes();
@@ -73,6 +74,7 @@ protected:
     test_support::IdlePlatform platform_;
     test_support::IdlePvp pvp_;
     test_support::IdleMatchEffects effects_;
+    test_support::IdleMapAdverts adverts_;
 
     static GameManager& Root() { return *GameManager::Instance; }
     static GameData& Progress() { return Root().m_GameData; }

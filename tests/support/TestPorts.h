@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "match/ports/IStageHud.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/ports/EndPopupPort.h"
+#include "worldmap/ports/MapServicePorts.h"
 
 // Do-nothing implementations of the root's interfaces. A fixture registers one on purpose
 // for what it does not look at, or derives a recording fake and overrides what it checks.
@@ -63,6 +65,14 @@ struct IdleTimers : TimerPort {
     bool MissionDayChk() const override { return false; }
     bool SuperSaleDayChk() const override { return false; }
     void SetSaleTimer(int) override {}
+};
+
+// No advert is ever ready.
+struct IdleMapAdverts : MapAdvertPort {
+    bool IsRewardReady() const override { return false; }
+    void ShowReward(const std::string&, std::function<void(bool)>) override {}
+    void OpenMediationDebugger() override {}
+    void ShowBanner(bool) override {}
 };
 
 struct IdleMatch : MatchPort {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
@@ -131,6 +132,26 @@ bool UIScrollView::SpringRunning() const {
     return spring != nullptr && spring->enabled();
 }
 
+bool UIScrollView::MouseOverClip() const {
+    const UIPanel* clip = panel();
+    const Camera* camera = Camera::ForLayer(gameObject().layer());
+    if (clip == nullptr || camera == nullptr) return false;
+    const Vector2 mouse = Input::mousePosition();
+    return clip->IsVisible(camera->ScreenToWorldPoint({mouse.x, mouse.y, 0}));
+}
+
+void UIScrollView::ApplyWheel() {
+    if (wheelFactor_ == 0 || dragging_) return;
+    const float notches = Input::mouseScrollDelta().y;
+    if (notches == 0 || !MouseOverClip()) return;
+    // Wheel away from the user shows what lies above (or to the left).
+    const Vector3 push = movement_ == Movement::Horizontal ? Vector3{notches * wheelFactor_, 0, 0}
+                                                           : Vector3{0, -notches * wheelFactor_, 0};
+    if (auto* spring = GetComponent<SpringPanel>()) spring->SetEnabled(false);
+    velocity_ += push;
+    moving_ = true;
+}
+
 void UIScrollView::OnInitializePotentialDrag(const PointerEvent& /*event*/) {
     StopMoving();
 }
@@ -177,6 +198,7 @@ void UIScrollView::OnEndDrag(const PointerEvent& /*event*/) {
 void UIScrollView::Update() {
     const float dt = Time::unscaledDeltaTime();
     if (dt <= 0) return;
+    ApplyWheel();
     if (dragging_) {
         velocity_ = Vector3::Lerp(velocity_, frameDrag_ / dt, 0.5f);
         frameDrag_ = {};

@@ -29,6 +29,11 @@ public:
     float dampenStrength() const { return dampen_; }
     void SetDampenStrength(float strength) { dampen_ = strength; }
 
+    // Momentum per wheel notch, given to the content while the mouse is over the clip
+    // rectangle; 0 leaves the wheel alone.
+    float scrollWheelFactor() const { return wheelFactor_; }
+    void SetScrollWheelFactor(float factor) { wheelFactor_ = factor; }
+
     std::function<void()> onDragStarted;
     std::function<void()> onDragFinished;
     // After a drag, coasting and springing back have all come to rest.
@@ -64,10 +69,13 @@ protected:
 private:
     Vector3 Constrain(Vector3 delta) const;
     bool SpringRunning() const;
+    bool MouseOverClip() const;
+    void ApplyWheel();
 
     Movement movement_ = Movement::Vertical;
     bool restrict_ = true;
     float dampen_ = 4;
+    float wheelFactor_ = 0;
     bool dragging_ = false;
     bool moving_ = false;
     Vector3 velocity_;

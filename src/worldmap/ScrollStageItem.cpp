@@ -1,0 +1,189 @@
+#include "worldmap/ScrollStageItem.h"
+
+#include <string>
+
+#include "data/Debug.h"
+#include "data/EnumFlagsHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "shell/GameManager.h"
+#include "shell/SoundManager.h"
+#include "worldmap/StageItemManager.h"
+
+namespace {
+
+constexpr float kLockBreakSeconds = 0.45f;
+
+void SetTouch(bool allowed) {
+    if (GameManager::Instance != nullptr) GameManager::Instance->m_isTouch = allowed;
+}
+
+bool Has(ChangeFlag flags, ChangeFlag flag) {
+    return EnumFlagsHelper::IsSet(flags, flag);
+}
+
+}  // namespace
+
+void ScrollStageItem::Initialize(ScrollStageItemData& data) {
+    if (_ADBanner != nullptr) _ADBanner->SetActive(false);
+    StageItemManager::Instance().PlayableStageRelease(BGRoot);
+    if (Data != nullptr && Data != &data) Data->Unsubscribe(this);
+    Data = &data;
+    // Gold boxes are dormant: no bound stage shows one.
+    data.SetHasGoldBox(false);
+    const engine::Ref<ScrollStageItem> self(this);
+    data.Subscribe(this, [self](ChangeFlag flags, bool isQuietly) {
+        if (ScrollStageItem* cell = self.get()) cell->OnStageDataUpdated(flags, isQuietly);
+    });
+    gameObject().SetName("Stage_" + std::to_string(data.StageIndex() + 1));
+    StageBGSetting(data.ClearState());
+    StageTypeSetting(data.MissionTypeSpriteName());
+    StageNumberSetting(data.StageIndex());
+    StageStarSetting(data.AcquiredStar());
+}
+
+void ScrollStageItem::Release() {
+    StageItemManager::Instance().PlayableStageRelease(BGRoot);
+    if (Data != nullptr) Data->Unsubscribe(this);
+    Data = nullptr;
+    gameObject().SetName("Stage_none");
+    gameObject().SetActive(false);
+}
+
+void ScrollStageItem::StageSelect() {
+    if (Data == nullptr) {
+        Debug::LogError("[ScrollStageItem]StageSelect but Data is Null");
+        return;
+    }
+    if (OnStageSeleceted) OnStageSeleceted(*Data);
+}
+
+void ScrollStageItem::OnStageDataUpdated(ChangeFlag flags, bool isQuietly) {
+    if (Data == nullptr) return;
+    if (_ADBanner != nullptr) _ADBanner->SetActive(false);
+    if (Has(flags, ChangeFlag::ClearState)) {
+        const StageClearState state = Data->ClearState();
+        if (isQuietly) {
+            StageBGSetting(state);
+        } else if (state == StageClearState::Completed) {
+            StageItemManager::Instance().PlayableStageRelease(BGRoot);
+            Debug::Log(" ::::::: ::::::: Comeplete Data Event  : " + std::to_string(StageNumber()) +
+                       "::::::: ::::::: ");
+            StageBGSetting(state);
+        } else if (state == StageClearState::Playable) {
+            BreakLock();
+        }
+    }
+    if (Has(flags, ChangeFlag::StageIndex)) StageNumberSetting(Data->StageIndex());
+    if (Has(flags, ChangeFlag::MissionTypeSpriteName))
+        StageTypeSetting(Data->MissionTypeSpriteName());
+    if (Has(flags, ChangeFlag::AcquiredStarChanged)) {
+        if (isQuietly || !gameObject().activeInHierarchy()) {
+            StageStarSetting(Data->AcquiredStar());
+        } else {
+            AquiredStarSetting(Data->AcquiredStar());
+        }
+    }
+}
+
+void ScrollStageItem::BreakLock() {
+    if (StageBG != nullptr) StageBG->SetSprite({});
+    if (LockBreak == nullptr || !gameObject().activeInHierarchy()) {
+        StageBGSetting(StageClearState::Playable);
+        return;
+    }
+    LockBreak->SetActive(true);
+    engine::Transform& effect = LockBreak->transform();
+    effect.SetLocalScale({0.6f, 0.6f, 1});
+    const engine::Ref<ScrollStageItem> self(this);
+    engine::Tween::Scale(effect, 1.6f, kLockBreakSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .SetUpdate(true)
+        .OnComplete([self] {
+            ScrollStageItem* cell = self.get();
+            if (cell == nullptr) return;
+            cell->LockBreak->SetActive(false);
+            Debug::Log(" ::::::: ::::::: Playable Data Event  : " +
+                       std::to_string(cell->StageNumber()) + "::::::: ::::::: ");
+            cell->StageBGSetting(StageClearState::Playable);
+            cell->ShowADBanner();
+        });
+}
+
+void ScrollStageItem::StageBGSetting(StageClearState state) {
+    if (_ADBanner != nullptr) _ADBanner->SetActive(false);
+    StageItemManager& stages = StageItemManager::Instance();
+    switch (state) {
+        case StageClearState::Completed:
+            if (StageBG != nullptr) StageBG->SetSprite("stage_1");
+            break;
+        case StageClearState::Inaccessible:
+            if (StageBG != nullptr) StageBG->SetSprite("stage_5");
+            break;
+        case StageClearState::Playable:
+            // The newest cell shows the playable marker in place of a background.
+            if (StageBG != nullptr) StageBG->SetSprite({});
+            stages.PlayalbeStageSet(BGRoot);
+            ShowADBanner();
+            break;
+    }
+}
+
+void ScrollStageItem::StageTypeSetting(const std::string& iconName) {
+    if (StageTypeSprite == nullptr) return;
+    if (!iconName.empty()) StageTypeSprite->SetSprite(iconName);
+    StageTypeSprite->gameObject().SetActive(!iconName.empty());
+}
+
+void ScrollStageItem::StageNumberSetting(int index) {
+    if (stageNumberLabel != nullptr) stageNumberLabel->SetText(std::to_string(index + 1));
+}
+
+void ScrollStageItem::StageStarSetting(int cnt) {
+    acquiredStar = cnt;
+    for (int i = 0; i < StarCount; ++i) {
+        if (engine::GameObject* s = star[static_cast<std::size_t>(i)]) s->SetActive(i < cnt);
+    }
+}
+
+void ScrollStageItem::ShowADBanner() {
+    const StageItemManager& stages = StageItemManager::Instance();
+    const bool newest = Data != nullptr && Data->StageIndex() == stages.TotalnowStage;
+    const bool marked = stages.PlayableStageContainer.get() == BGRoot && BGRoot != nullptr;
+    if (_ADBanner != nullptr) _ADBanner->SetActive(newest && marked);
+}
+
+void ScrollStageItem::AquiredStarSetting(int cnt) {
+    m_nowStar = cnt;
+    StartCoroutine(StarDisplay());
+}
+
+engine::Routine ScrollStageItem::StarDisplay() {
+    m_StarAnimating = true;
+    SetTouch(false);
+    int shown = acquiredStar;
+    if (shown < m_nowStar) acquiredStar = m_nowStar;
+    while (shown < acquiredStar) {
+        if (engine::GameObject* s = star[static_cast<std::size_t>(shown)]) s->SetActive(true);
+        SoundManager::Instance().PlayEffect("star_c", false, 1.0f);
+        co_await engine::WaitForSeconds{StarInterval};
+        ++shown;
+    }
+    co_await engine::NextFrame{};
+    EndStarDisplay();
+}
+
+void ScrollStageItem::EndStarDisplay() {
+    m_StarAnimating = false;
+    SetTouch(true);
+}
+
+void ScrollStageItem::OnDisable() {
+    // Hiding stops the routine: the stars it had still to show appear, and touch comes back.
+    if (!m_StarAnimating) return;
+    StageStarSetting(acquiredStar);
+    EndStarDisplay();
+}

@@ -11,17 +11,17 @@
 
 namespace {
 
-// A full board of five colours with gimmick pieces (donuts, time bombs, keys, a jelly
+// A full board of four colours with gimmick pieces (donuts, time bombs, keys, a jelly
 // monster) and panels (cages, wafers, ice, crackers) under four goals.
 Stage GimmickStage() {
     Stage stage = TestStages::EmptyFloor();
     const ColorType colours[] = {ColorType::RED, ColorType::YELLOW, ColorType::GREEN,
-                                 ColorType::BLUE, ColorType::PURPLE};
+                                 ColorType::BLUE};
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             const auto i = static_cast<std::size_t>(x + 9 * y);
             stage.items[i] = ItemType::Normal;
-            stage.colors[i] = colours[(x * 7 + y * 3 + (x * y) % 4) % 5];
+            stage.colors[i] = colours[(x * 7 + y * 3 + (x * y) % 4) % 4];
         }
     }
     auto piece = [&stage](int x, int y, ItemType type) {

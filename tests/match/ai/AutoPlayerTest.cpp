@@ -4,10 +4,27 @@
 
 #include "../BoardSceneFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/view/BoxCollider2D.h"
 #include "match/ai/AutoPlayer.h"
 #include "match/mission/MissionManager.h"
+#include "match/view/BoardView.h"
 
 namespace {
+
+// The goals popup's start button as the player meets it: a pressable object that starts play
+// and goes away.
+class StartButton : public engine::Behaviour, public engine::IPointerHandler {
+public:
+    MatchManager* mgr = nullptr;
+    int presses = 0;
+
+    void OnPointerUp(const engine::PointerEvent& /*event*/) override {
+        ++presses;
+        mgr->SetMatchState(MatchState::Playing);
+        gameObject().SetActive(false);
+    }
+};
 
 // The automatic player on the headless stage scene, swiping through the pointer input.
 class AutoPlayerTest : public BoardSceneFixture {
@@ -31,6 +48,10 @@ protected:
     std::optional<AutoPlayResult> Play(int maxFrames = 30000) {
         engine::Random::InitState(7);
         Start();
+        return PlayStarted(maxFrames);
+    }
+
+    std::optional<AutoPlayResult> PlayStarted(int maxFrames = 30000) {
         std::optional<AutoPlayResult> result;
         auto* player = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
         player->m_ThinkFrames = 0;
@@ -61,6 +82,24 @@ TEST_F(AutoPlayerTest, SameSeedPlaysTheSameGame) {
     EXPECT_EQ(first->moves, second->moves);
     EXPECT_EQ(first->score, second->score);
     EXPECT_EQ(first->movesLeft, second->movesLeft);
+}
+
+TEST_F(AutoPlayerTest, PressesTheStartButtonOfAPopupBeforePlay) {
+    engine::Random::InitState(7);
+    Start();
+    mgr().SetMatchState(MatchState::PrepareGame);
+    // Above the board, where the goals popup stands.
+    engine::GameObject* button =
+        engine::GameObject::Create("Click_MissionPop", runner->GameField());
+    button->SetLayer(runner->View()->CellObject(At(0, 0))->layer());
+    button->transform().SetLocalPosition({2.88f, 1.2f, 0.0f});
+    button->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 0.5f});
+    auto* start = button->AddComponent<StartButton>();
+    start->mgr = &mgr();
+    const auto result = PlayStarted();
+    EXPECT_EQ(start->presses, 1);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->outcome, AutoPlayResult::Outcome::Clear);
 }
 
 TEST_F(AutoPlayerTest, ReportsALostStage) {

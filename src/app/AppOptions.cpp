@@ -34,6 +34,16 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& arguments) {
                 return parsed;
             }
             ++i;
+        } else if (argument == "--autoplay") {
+            options.autoplay = true;
+        } else if (argument == "--seed") {
+            int seed = 0;
+            if (!hasValue || !ParsePositive(arguments[i + 1], seed)) {
+                parsed.error = "--seed needs a positive number";
+                return parsed;
+            }
+            options.seed = static_cast<unsigned>(seed);
+            ++i;
         } else if (argument == "--data-dir") {
             if (!hasValue || arguments[i + 1].empty()) {
                 parsed.error = "--data-dir needs a directory";
@@ -59,6 +69,8 @@ std::string AppUsage() {
            "  --headless        run without a display (fixed 1/60 s frames)\n"
            "  --frames N        stop after N frames\n"
            "  --stage N         start stage N directly (developer option)\n"
+           "  --autoplay        the board AI plays; with --stage it quits when the stage ends\n"
+           "  --seed N          seed of the gameplay generator and of the AI\n"
            "  --data-dir DIR    folder for preferences, logs and saved games\n"
            "  --screenshot F    write the last frame to the PNG file F\n"
            "  --help            show this help\n";

@@ -10,6 +10,10 @@ struct AppOptions {
     bool help = false;
     int frames = 0;  // 0: run until quit.
     int stage = 0;   // Developer start of this stage; 0: the normal start-up.
+    // The board AI plays the stages, through the touch input.
+    bool autoplay = false;
+    // Seed of the gameplay generator and of the AI's own picks.
+    std::optional<unsigned> seed;
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshot;  // PNG file of the last frame.
 };

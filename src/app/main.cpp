@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/view/Graphics.h"
 #include "match/MatchShell.h"
+#include "match/ai/AutoPlayer.h"
 #include "popups/PopupsShell.h"
 #include "pvp/PvpShell.h"
 #include "services/CheatPanel.h"
@@ -55,6 +57,22 @@ void RegisterGame() {
     RegisterCheatPanel();
 }
 
+// The board AI plays through the touch input; a developer start of one stage quits when
+// the stage ends, after printing how it went.
+void StartAutoplay(const AppOptions& options) {
+    engine::GameObject* player = engine::GameObject::Create("AutoPlayer");
+    engine::GameObject::DontDestroyOnLoad(player);
+    auto* autoplay = player->AddComponent<AutoPlayer>();
+    autoplay->m_Seed = options.seed.value_or(1);
+    if (options.headless) autoplay->m_ThinkFrames = 0;
+    if (options.stage > 0) {
+        autoplay->OnStageEnd = [](const AutoPlayResult& result) {
+            std::cout << result.Line() << std::endl;
+            engine::Engine::Quit(0);
+        };
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +96,7 @@ int main(int argc, char** argv) {
     engine::Log::OpenFile(engine::DataFolder::Path() / "log.txt");
 
     engine::Engine::Init({.headless = options.headless, .maxFrames = options.frames});
+    if (options.seed) engine::Random::InitState(*options.seed);
     engine::Tweens::Install();
     auto graphics = engine::Graphics::Create({.headless = options.headless});
     if (!graphics) {
@@ -103,6 +122,7 @@ int main(int argc, char** argv) {
     } else {
         engine::SceneManager::LoadScene(kFirstScene);
     }
+    if (options.autoplay) StartAutoplay(options);
     const int exitCode = engine::Engine::Run();
 
     if (options.screenshot && !graphics->renderer().SavePng(*options.screenshot)) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../BoardFixture.h"
+#include "board/panels/CakePanel.h"
 #include "board/sim/CellKinds.h"
 #include "board/sim/VirtualBoard.h"
 
@@ -133,8 +134,10 @@ TEST_F(VirtualBoardTest, RunsAreCountedOverTheVirtualPieces) {
 
 TEST(CellKindsTest, CakeQuartersWithDefenceMinusOneAreNotCounted) {
     BoardFixture board;
-    board.At(0, 0)->GenPanel(PanelType::Cake_A, 1, 0, "");
-    board.At(1, 0)->GenPanel(PanelType::Cake_A, -1, 0, "");
+    board.At(0, 0)->GenPanel(PanelType::Cake_A, 3, 0, "");
+    board.At(1, 0)->GenPanel(PanelType::Cake_A, 3, 0, "");
+    // An eaten part stays on its cell at defence -1.
+    board.At(1, 0)->GetPanel<CakePanel>()->Defence = -1;
     EXPECT_EQ(CellKinds::CakePanelBrustCount(*board.At(0, 0)), 1);
     EXPECT_EQ(CellKinds::CakePanelBrustCount(*board.At(1, 0)), 0);
 }

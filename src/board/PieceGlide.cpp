@@ -1,6 +1,7 @@
 #include "board/PieceGlide.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "board/Board.h"
@@ -15,17 +16,27 @@ float InOutQuad(float t) {
     return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) / 2;
 }
 
-bool Holds(const Board& cell, const Item* piece) {
-    return cell.m_Item.get() == piece || cell.CoveyerItem.get() == piece;
-}
+// One glide. Its routine is a member that holds its own glide alive: clang 14 cannot emit a
+// free coroutine under the fuzzer's coverage instrumentation.
+struct Glide {
+    Board& cell;
+    Item* piece;
+    engine::Vector3 from;
+    engine::Vector3 to;
+    float seconds;
+    std::function<void()> done;
+    unsigned generation;
 
-engine::Routine Co_Glide(Board& cell, Item* piece, engine::Vector3 from, engine::Vector3 to,
-                         float seconds, std::function<void()> done, unsigned generation) {
+    bool Holds() const { return cell.m_Item.get() == piece || cell.CoveyerItem.get() == piece; }
+    engine::Routine Run(std::shared_ptr<Glide> self);
+};
+
+engine::Routine Glide::Run(std::shared_ptr<Glide> /*self*/) {
     for (float elapsed = 0.0f; elapsed < seconds; elapsed += engine::Time::deltaTime()) {
         piece->m_Position =
             from + (to - from) * InOutQuad(std::clamp(elapsed / seconds, 0.0f, 1.0f));
         co_await engine::NextFrame{};
-        if (!StageLifetime::IsCurrent(generation) || !Holds(cell, piece)) co_return;
+        if (!StageLifetime::IsCurrent(generation) || !Holds()) co_return;
     }
     piece->m_Position = to;
     if (done) done();
@@ -36,8 +47,9 @@ engine::Routine Co_Glide(Board& cell, Item* piece, engine::Vector3 from, engine:
 void GlidePiece(Board& cell, Item& piece, engine::Vector3 from, engine::Vector3 to, float seconds,
                 std::function<void()> done) {
     piece.m_Position = from;
-    if (cell.RunOnHost(Co_Glide(cell, &piece, from, to, seconds, done, StageLifetime::Current())))
-        return;
+    auto glide = std::make_shared<Glide>(
+        Glide{cell, &piece, from, to, seconds, done, StageLifetime::Current()});
+    if (cell.RunOnHost(glide->Run(glide))) return;
     piece.m_Position = to;
     if (done) done();
 }

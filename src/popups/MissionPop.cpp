@@ -66,7 +66,7 @@ void MissionPop::Build() {
 
     _AdObj = UITools::AddChild(self, "_AdObj");
     m_AdLabel = PopupWidgets::AddCaptionButton(*_AdObj, "Click_MoveAdd_AD", "frame_orange",
-                                               {380, 80}, {0, -130});
+                                               {500, 80}, {0, -130});
     m_StartLabel = PopupWidgets::AddCaptionButton(self, "Click_MissionPop", "frame_green",
                                                   {300, 110}, {0, -240});
     PopupWidgets::StyleButtonLabels(self);

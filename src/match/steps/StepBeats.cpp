@@ -1,5 +1,6 @@
 #include "match/steps/StepBeats.h"
 
+#include <memory>
 #include <utility>
 
 #include "board/StageLifetime.h"
@@ -8,7 +9,16 @@
 
 namespace {
 
-engine::Routine Co_Beats(std::vector<StepBeat> beats, unsigned generation) {
+// One play of the beats. Its routine is a member that holds its own play alive: clang 14
+// cannot emit a free coroutine under the fuzzer's coverage instrumentation.
+struct BeatPlay {
+    std::vector<StepBeat> beats;
+    unsigned generation;
+
+    engine::Routine Run(std::shared_ptr<BeatPlay> self);
+};
+
+engine::Routine BeatPlay::Run(std::shared_ptr<BeatPlay> /*self*/) {
     for (const StepBeat& beat : beats) {
         if (beat.wait > 0) co_await engine::WaitForSeconds{beat.wait};
         if (!StageLifetime::IsCurrent(generation)) co_return;
@@ -24,5 +34,6 @@ void RunBeats(engine::Behaviour* host, std::vector<StepBeat> beats) {
             if (beat.act) beat.act();
         return;
     }
-    host->StartCoroutine(Co_Beats(std::move(beats), StageLifetime::Current()));
+    auto play = std::make_shared<BeatPlay>(BeatPlay{std::move(beats), StageLifetime::Current()});
+    host->StartCoroutine(play->Run(play));
 }

@@ -18,6 +18,7 @@
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/PopupWidgets.h"
 #include "stage_ui/TextRows.h"
+#include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
 
@@ -95,6 +96,10 @@ void ItemBuyPop::AddBoosters(int count) {
     SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(itemkind), owned);
 }
 
+void ItemBuyPop::ShowCountOnHud() const {
+    if (UI_ThreeMatch::Instance != nullptr) UI_ThreeMatch::Instance->CashItemUpdate(itemkind);
+}
+
 void ItemBuyPop::Leave() {
     SecurityPlayerPrefs::Save();
     if (auto* closer = GetComponent<Parent_Pop>()) closer->MoveToTop();
@@ -105,12 +110,14 @@ void ItemBuyPop::itembuy() {
     if (Parent_Pop::Closing(gameObject()) || progress == nullptr) return;
     if (progress->MyGold < itemprice) {
         if (auto* popups = engine::Port<PopupPort>::Get()) popups->Popup_Push(PopupIndex::Shop);
+        ShowCountOnHud();
         return;
     }
     SoundManager::Instance().PlayEffect("buy", false, 1.0f);
     progress->MyGold -= itemprice;
     SecurityPlayerPrefs::SetInt("MyGold", progress->MyGold);
     AddBoosters(PackCount);
+    ShowCountOnHud();
     Leave();
 }
 
@@ -124,6 +131,7 @@ void ItemBuyPop::EndAdCallback(bool isSuccess) {
     if (!isSuccess || Parent_Pop::Closing(gameObject())) return;
     SoundManager::Instance().PlayEffect("buy", false, 1.0f);
     AddBoosters(1);
+    ShowCountOnHud();
     Leave();
     const int stage = MatchManager::Instance != nullptr ? MatchManager::Instance->m_StageIndex : -1;
     StageAnalytics::Log(FB_EVENT_NAME::AD, FB_EVENT_PARAM_NAME::location, "BuyItemAD", stage);

@@ -40,6 +40,8 @@ protected:
 private:
     void Build();
     void AddBoosters(int count);
+    // The HUD's count and plus sign of this booster, from the save data.
+    void ShowCountOnHud() const;
     void Leave();
 
     engine::GameObject* m_AdButton = nullptr;

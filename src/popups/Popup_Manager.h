@@ -40,6 +40,7 @@ public:
     void SetGameOver(int continueType, int failCnt) override;
     void SetAddDisplayChk(bool value) override { add_displaychk = value; }
     void SetItemBuyKind(int kind) override;
+    bool IsAnyPopupOpen() const override { return !popup_stack.empty(); }
     bool isPopupAlive(int index) const;
 
     engine::GameObject* popup_bg = nullptr;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UISprite.h"
-#include "stage_ui/PoolReturn.h"
+#include "stage_ui/HudPool.h"
 
 void Anim_Text::Awake() {
     m_UISpr = GetComponent<engine::UISprite>();

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UISprite.h"
-#include "stage_ui/PoolReturn.h"
+#include "stage_ui/HudPool.h"
 
 void Text_Ani::Awake() {
     RegisterMethod("Restore", [this] { PoolReturn(gameObject()); });

@@ -22,7 +22,7 @@
 #include "match/view/BoardView.h"
 #include "shell/SoundManager.h"
 #include "stage_ui/GoalItem.h"
-#include "stage_ui/PoolReturn.h"
+#include "stage_ui/HudPool.h"
 #include "stage_ui/UIBlock.h"
 #include "stage_ui/UiCamera.h"
 
@@ -42,6 +42,11 @@ constexpr float ScoreTextSeconds = 2.5f;
 const PoolTemplate ScoreTextPool{
     "PF_ScoreText", [](engine::GameObject& object) {
         engine::UITools::AddLabel(object, "Label", "", 34, 25)->SetBold(true);
+    }};
+// Goal flights: one sprite each, taken from the pool and given back when it lands.
+const PoolTemplate GoalFlightPool{
+    "PF_GetMissionItem", [](engine::GameObject& object) {
+        engine::UITools::AddSprite(object, "Sprite", "", {72, 72}, 20);
     }};
 // Where the goal slots stand when a stage has five goals or more: that many are not laid
 // out again.
@@ -150,13 +155,14 @@ void UI_ThreeMatch::Build() {
     ScoreGauge->SetFillMethod(engine::FillMethod::Horizontal);
     ScoreGauge->SetFillOrigin(engine::FillOrigin::Left);
     ScoreGauge->SetFillAmount(0);
+    // A grey star marks each star's score on the gauge; the gold one lights over it.
     for (std::size_t i = 0; i < Score_trm.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         Score_trm[i] =
-            &UITools::AddSprite(*score, "Score" + n + "_trm", "icon_star_mark", {8, 14}, 4)
+            &UITools::AddSprite(*score, "Score" + n + "_trm", "hud_star_gray", {14, 14}, 4)
                  ->gameObject();
         Stars[i] =
-            &UITools::AddSprite(*Score_trm[i], "Star" + n, "icon_star", {16, 16}, 5)->gameObject();
+            &UITools::AddSprite(*Score_trm[i], "Star" + n, "hud_star", {16, 16}, 5)->gameObject();
         Stars[i]->SetActive(false);
     }
     // The third mark ends the gauge; the other two are placed by the stage's star scores.
@@ -181,7 +187,9 @@ void UI_ThreeMatch::Build() {
 }
 
 void UI_ThreeMatch::Start() {
-    if (ObjectPool::Instance != nullptr) ObjectPool::Instance->CreatePool(&ScoreTextPool, 20);
+    if (ObjectPool::Instance == nullptr) return;
+    ObjectPool::Instance->CreatePool(&ScoreTextPool, 20);
+    ObjectPool::Instance->CreatePool(&GoalFlightPool, 20);
 }
 
 void UI_ThreeMatch::StartUI() {
@@ -346,7 +354,7 @@ std::pair<engine::Color, engine::Color> UI_ThreeMatch::ScoreTextColors(ColorType
 
 void UI_ThreeMatch::ScoreText(int Score, GoalFlightSource cell, ColorType type) {
     if (ObjectPool::Instance == nullptr || !isActiveAndEnabled()) return;
-    engine::GameObject* text = ObjectPool::Instance->GetObject(ScoreTextPool, m_ScoreLayer);
+    engine::GameObject* text = PoolTake(ScoreTextPool, *m_ScoreLayer);
     auto* label = text->FindChild("Label")->GetComponent<engine::UILabel>();
     const auto [ink, outline] = ScoreTextColors(type);
     label->SetText(std::to_string(Score));
@@ -427,10 +435,15 @@ engine::Camera* UI_ThreeMatch::UiCamera() const {
 
 engine::GameObject* UI_ThreeMatch::NewFlightSprite(const std::string& sprite, engine::Vector2 at,
                                                    engine::Vector2 size) {
-    engine::UISprite* s =
-        engine::UITools::AddSprite(*m_FlightLayer, "GetMissionItem", sprite, size, 20);
-    s->transform().SetLocalPosition({at.x, at.y, 0});
-    return &s->gameObject();
+    engine::GameObject* flight = PoolTake(GoalFlightPool, *m_FlightLayer);
+    auto* picture = flight->FindChild("Sprite")->GetComponent<engine::UISprite>();
+    picture->SetSprite(sprite);
+    picture->SetSize(size);
+    engine::Transform& t = flight->transform();
+    t.SetLocalPosition({at.x, at.y, 0});
+    t.SetLocalRotation(0);
+    t.SetLocalScale({1, 1, 1});
+    return flight;
 }
 
 engine::Routine UI_ThreeMatch::Co_FlyToGoal(engine::GameObject* sprite, int index, int sequence,
@@ -445,7 +458,7 @@ engine::Routine UI_ThreeMatch::Co_FlyToGoal(engine::GameObject* sprite, int inde
         speed += engine::Time::deltaTime() * 0.01f;
         t += speed;
         if (t > 1) {
-            engine::GameObject::Destroy(sprite);
+            PoolReturn(*sprite);
             if (action) action();
             co_return;
         }
@@ -488,7 +501,7 @@ engine::Routine UI_ThreeMatch::Co_SteleFlight(engine::GameObject* sprite, int in
 void UI_ThreeMatch::GetMissionItemAnim(GoalFlightSource from, int index, MissionKind kind,
                                        int sequence, bool scale, std::function<void()> action) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_ListGoalItem.size() ||
-        !isActiveAndEnabled()) {
+        !isActiveAndEnabled() || ObjectPool::Instance == nullptr) {
         if (action) action();
         return;
     }
@@ -501,7 +514,7 @@ void UI_ThreeMatch::GetMissionItemAnim_Stele(GoalFlightSource from, int index, M
                                              int sequence, bool scale, int steletype,
                                              std::function<void()> action) {
     if (index < 0 || static_cast<std::size_t>(index) >= m_ListGoalItem.size() ||
-        !isActiveAndEnabled()) {
+        !isActiveAndEnabled() || ObjectPool::Instance == nullptr) {
         if (action) action();
         return;
     }
@@ -519,8 +532,5 @@ void UI_ThreeMatch::KeepFlight(engine::RoutineHandle flight) {
 void UI_ThreeMatch::CancelMissionItemAnims() {
     for (const engine::RoutineHandle& flight : m_Flights) StopCoroutine(flight);
     m_Flights.clear();
-    if (m_FlightLayer == nullptr) return;
-    for (std::size_t i = 0; i < m_FlightLayer->childCount(); ++i) {
-        engine::GameObject::Destroy(m_FlightLayer->GetChild(i));
-    }
+    if (m_FlightLayer != nullptr) PoolReturnShown(*m_FlightLayer);
 }

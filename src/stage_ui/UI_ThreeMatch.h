@@ -86,6 +86,9 @@ public:
     int CashUseTotal() const override;
     // Every HUD button lands here by its object's name.
     void ButtonClick(const std::string& name);
+    // The pause button: in the Wait step, or during the clear while no popup is open; never
+    // while a booster waits for its cell.
+    void PauseClick();
 
     CashItem SelectCashItem = CashItem::None;
     engine::GameObject* SelectCashItemObject = nullptr;
@@ -146,7 +149,7 @@ private:
     engine::Routine Co_CashScene(Board* board, CashItem kind);
 
     engine::GameObject* m_FlightLayer = nullptr;
-    // The flights in the air; each owns its sprite under m_FlightLayer.
+    // The flights in the air; each flies a pooled sprite under m_FlightLayer.
     std::vector<engine::RoutineHandle> m_Flights;
     // The booster uses running: cut-scenes and abilities, stopped with their stage.
     std::vector<engine::RoutineHandle> m_CashUses;

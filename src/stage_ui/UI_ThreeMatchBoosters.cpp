@@ -25,6 +25,7 @@
 #include "shell/GameManager.h"
 #include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
+#include "stage_ui/HudPool.h"
 #include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
@@ -33,9 +34,11 @@ using engine::UITools;
 
 // The bottom of the 720 x 1280 screen below the board, in HUD pixels.
 constexpr float BarY = -470.0f;
-constexpr std::array<float, UI_ThreeMatch::CashItemCount> ButtonX = {-200.0f, 0.0f, 200.0f};
+// The three boosters and, at the row's right end, the pause button.
+constexpr std::array<float, UI_ThreeMatch::CashItemCount> ButtonX = {-240.0f, -60.0f, 120.0f};
 constexpr engine::Vector2 ButtonSize{150, 150};
-constexpr engine::Vector3 PauseAt{300, -600, 0};
+constexpr engine::Vector3 PauseAt{285, BarY, 0};
+constexpr engine::Vector2 PauseSize{110, 72};
 // A booster's count sits on a badge at the button's lower right corner.
 constexpr engine::Vector3 BadgeAt{52, -52, 0};
 constexpr engine::Vector2 BadgeSize{56, 56};
@@ -171,7 +174,7 @@ void UI_ThreeMatch::BuildBoosterBar(engine::GameObject& self) {
             .SetLocalPosition({-48, 48, 0});
         CashItemCovers[i] = &cover->gameObject();
     }
-    UITools::AddButton(*bar, "Pause", "btn_pause_orange", {130, 60}, 4)
+    UITools::AddButton(*bar, "Pause", "btn_pause_orange", PauseSize, 4)
         ->transform()
         .SetLocalPosition(PauseAt);
 
@@ -236,7 +239,10 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
     const auto i = static_cast<std::size_t>(c_item);
     const GameData* data = Progress();
     if (data == nullptr || i >= data->MyItemCnt.size() || data->MyItemCnt[i] <= 0) {
-        if (auto* popups = engine::Port<PopupPort>::Get()) popups->Popup_Push(PopupIndex::ItemBuy);
+        if (auto* popups = engine::Port<PopupPort>::Get()) {
+            popups->SetItemBuyKind(static_cast<int>(c_item));
+            popups->Popup_Push(PopupIndex::ItemBuy);
+        }
         return;
     }
     SelectCashItem = c_item;
@@ -249,11 +255,8 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
 }
 
 void UI_ThreeMatch::ButtonClick(const std::string& name) {
-    const MatchManager* mgr = MatchManager::Instance;
-    const bool waiting = mgr != nullptr && mgr->m_StepType == StepType::Wait;
     if (name == "Pause") {
-        if (!waiting || SelectCashItem != CashItem::None) return;
-        if (auto* popups = engine::Port<PopupPort>::Get()) popups->Popup_Push(PopupIndex::Pause);
+        PauseClick();
         return;
     }
     for (std::size_t i = 0; i < CashItemCount; ++i) {
@@ -264,6 +267,15 @@ void UI_ThreeMatch::ButtonClick(const std::string& name) {
         CashItemSelect(SelectCashItem == kind ? CashItem::None : kind);
         return;
     }
+}
+
+void UI_ThreeMatch::PauseClick() {
+    const MatchManager* mgr = MatchManager::Instance;
+    auto* popups = engine::Port<PopupPort>::Get();
+    if (mgr == nullptr || popups == nullptr || SelectCashItem != CashItem::None) return;
+    // During the clear sequence the result popups come and go; pause only opens between them.
+    const bool clearing = mgr->m_MatchState == MatchState::GameClear && !popups->IsAnyPopupOpen();
+    if (mgr->m_StepType == StepType::Wait || clearing) popups->Popup_Push(PopupIndex::Pause);
 }
 
 void UI_ThreeMatch::CashItemUse(Board& board) {
@@ -301,7 +313,7 @@ engine::Routine UI_ThreeMatch::Co_CashScene(Board* board, CashItem kind) {
     const CashScene& scene = CashScenes()[static_cast<std::size_t>(kind)];
     engine::GameObject* picture = nullptr;
     if (ObjectPool::Instance != nullptr) {
-        picture = ObjectPool::Instance->GetObject(scene.pool, m_SceneLayer);
+        picture = PoolTake(scene.pool, *m_SceneLayer);
         const engine::Vector2 at = CellToHud(GoalFlightSource{board->X, board->Y});
         picture->transform().SetLocalPosition({at.x + scene.offset.x, at.y + scene.offset.y, 0});
         picture->transform().SetLocalScale({1, 1, 1});
@@ -323,11 +335,5 @@ engine::Routine UI_ThreeMatch::Co_CashScene(Board* board, CashItem kind) {
 void UI_ThreeMatch::CancelCashItemUses() {
     for (const engine::RoutineHandle& use : m_CashUses) StopCoroutine(use);
     m_CashUses.clear();
-    if (m_SceneLayer == nullptr || ObjectPool::Instance == nullptr) return;
-    std::vector<engine::GameObject*> shown;
-    for (std::size_t i = 0; i < m_SceneLayer->childCount(); ++i) {
-        engine::GameObject* picture = m_SceneLayer->GetChild(i);
-        if (picture->activeSelf()) shown.push_back(picture);
-    }
-    for (engine::GameObject* picture : shown) ObjectPool::Instance->Restore(picture);
+    if (m_SceneLayer != nullptr && ObjectPool::Instance != nullptr) PoolReturnShown(*m_SceneLayer);
 }

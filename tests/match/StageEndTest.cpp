@@ -29,6 +29,7 @@ public:
         calls.push_back(std::string("add_displaychk ") + (value ? "on" : "off"));
     }
     void SetItemBuyKind(int kind) override { calls.push_back("itembuy " + std::to_string(kind)); }
+    bool IsAnyPopupOpen() const override { return false; }
     std::vector<std::string> calls;
 };
 

@@ -14,6 +14,7 @@
 #include "shell/ports/RewardedAdPort.h"
 #include "stage_ui/GoalItem.h"
 #include "stage_ui/TextRows.h"
+#include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
 
@@ -238,6 +239,42 @@ TEST_F(StageFlowPopupsTest, BoosterAdvertGivesOne) {
     EXPECT_EQ(ads_.shown, std::vector<std::string>{"ItemBuyAD"});
     EXPECT_EQ(Boosters(1), owned + 1);
     EXPECT_FALSE(Hub().isPopupAlive(PopupIndex::ItemBuy));
+}
+
+TEST_F(StageFlowPopupsTest, HudBoosterWithNoneLeftIsBoughtThroughItsPopupAndShowsTheNewCount) {
+    struct Case {
+        const char* name;
+        int kind;
+        const char* button;
+        int bought;
+    };
+    const Case cases[] = {
+        {"four for gold", 2, "itembuy", 4},
+        {"one for an advert", 1, "OnClickAdReward", 1},
+    };
+    PlayStage(1);
+    ads_.ready = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto k = static_cast<std::size_t>(c.kind);
+        Progress().MyItemCnt.at(k) = 0;
+        Progress().MyGold = BuyPrice(c.kind + 4);
+        UI_ThreeMatch& hud = *UI_ThreeMatch::Instance;
+        hud.CashItemUpdate(c.kind);
+        ASSERT_TRUE(engine::InputDriver::Tap(*hud.List_CashItemButton.at(k)));
+        WaitForPopup(PopupIndex::ItemBuy);
+        Frames(10);
+        EXPECT_TRUE(Shown(PopupIndex::ItemBuy, "itemeffect" + std::to_string(c.kind)));
+        EXPECT_EQ(Text(PopupIndex::ItemBuy, "itemname"), TextRow(48 + c.kind));
+        EXPECT_EQ(hud.SelectCashItem, CashItem::None);
+        ASSERT_TRUE(Tap(PopupIndex::ItemBuy, c.button));
+        Settle();
+        EXPECT_FALSE(Hub().isPopupAlive(PopupIndex::ItemBuy));
+        EXPECT_EQ(Boosters(c.kind), c.bought);
+        EXPECT_TRUE(hud.List_CashItemLabel.at(k)->gameObject().activeSelf());
+        EXPECT_EQ(hud.List_CashItemLabel.at(k)->text(), std::to_string(c.bought));
+        EXPECT_FALSE(hud.List_CashItemPlus.at(k)->activeSelf());
+    }
 }
 
 TEST_F(StageFlowPopupsTest, AdvertContinueIsChosenOnceWhenThePopupOpens) {

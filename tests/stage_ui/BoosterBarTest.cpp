@@ -30,7 +30,11 @@ namespace {
 
 struct PushedPopups : test_support::IdlePopups {
     void Popup_Push(int index) override { pushed.push_back(index); }
+    void SetItemBuyKind(int kind) override { kinds.push_back(kind); }
+    bool IsAnyPopupOpen() const override { return open; }
     std::vector<int> pushed;
+    std::vector<int> kinds;
+    bool open = false;
 };
 
 // A started stage of plain pieces under the real HUD, with the boosters' cells recorded by a
@@ -201,6 +205,7 @@ TEST_F(BoosterBarTest, BoosterWithNoneLeftOpensTheShopAndKeepsTheSelection) {
     ASSERT_TRUE(engine::InputDriver::Tap(Button(0)));
     ASSERT_TRUE(engine::InputDriver::Tap(Button(2)));
     EXPECT_EQ(popups.pushed, std::vector<int>{PopupIndex::ItemBuy});
+    EXPECT_EQ(popups.kinds, std::vector<int>{2}) << "the popup is told which booster it sells";
     EXPECT_EQ(hud->SelectCashItem, CashItem::Hammer);
     EXPECT_TRUE(Raised(Button(0)));
     EXPECT_TRUE(Lowered(Button(2)));
@@ -238,6 +243,39 @@ TEST_F(BoosterBarTest, BoostersAndPauseWaitForTheWaitStep) {
     ASSERT_TRUE(
         engine::InputDriver::Tap(*hud->gameObject().FindChild("ThreeMatch_Obj/BottomBar/Pause")));
     EXPECT_EQ(popups.pushed, std::vector<int>{PopupIndex::Pause});
+}
+
+TEST_F(BoosterBarTest, PauseOpensInTheWaitStepOrBetweenTheClearsPopups) {
+    struct Case {
+        const char* name;
+        StepType step;
+        MatchState state;
+        bool popupOpen;
+        bool boosterSelected;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"waiting", StepType::Wait, MatchState::Playing, false, false, true},
+        {"booster waits for its cell", StepType::Wait, MatchState::Playing, false, true, false},
+        {"pieces falling", StepType::Matching, MatchState::Playing, false, false, false},
+        {"clear, no popup", StepType::Matching, MatchState::GameClear, false, false, true},
+        {"clear, result popup open", StepType::Matching, MatchState::GameClear, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups.pushed.clear();
+        runner->Match().m_StepType = StepType::Wait;
+        if (c.boosterSelected) hud->ButtonClick("C_Item1");
+        runner->Match().m_StepType = c.step;
+        runner->Match().m_MatchState = c.state;
+        popups.open = c.popupOpen;
+        hud->ButtonClick("Pause");
+        EXPECT_EQ(popups.pushed,
+                  c.opens ? std::vector<int>{PopupIndex::Pause} : std::vector<int>{});
+        runner->Match().m_StepType = StepType::Wait;
+        runner->Match().m_MatchState = MatchState::Playing;
+        hud->CashItemSelect(CashItem::None);
+    }
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ protected:
         return object != nullptr ? object->GetComponent<engine::UILabel>()->text() : "";
     }
     GoalItem& Goal(int i) const { return *hud->m_ListGoalItem.at(static_cast<std::size_t>(i)); }
+    // Flights in the air; landed ones lie hidden in their pool.
+    static std::size_t Shown(const engine::GameObject& layer) {
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < layer.childCount(); ++i)
+            shown += layer.GetChild(i)->activeSelf();
+        return shown;
+    }
 
     test_support::IdleMatchNeighbours neighbours;
     UI_ThreeMatch* hud = nullptr;
@@ -233,7 +240,13 @@ TEST_F(HudTest, FloatingScoresShowInTheirPieceColourAndGoBackToThePool) {
                              [](const auto& copy) { return copy && copy->activeSelf(); });
     };
     ASSERT_EQ(shown(), 1);
-    Frames(148);
+    // Once grown, it draws with the HUD's camera at the scale of the HUD's own labels.
+    Frames(50);
+    const engine::GameObject& label = *texts->front()->FindChild("Label");
+    EXPECT_EQ(label.layer(), hud->MoveLabel->gameObject().layer());
+    EXPECT_NEAR(label.transform().lossyScale().x / hud->MoveLabel->transform().lossyScale().x, 1.0f,
+                0.01f);
+    Frames(98);
     EXPECT_EQ(shown(), 1);
     Frames(4);
     EXPECT_EQ(shown(), 0) << "back in the pool after 2.5 s";
@@ -253,30 +266,34 @@ TEST_F(HudTest, AdvertMovesCountUpOneByOneThenCallBack) {
 }
 
 TEST_F(HudTest, FlightLandsOnItsGoalAndACancelledOneNever) {
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     hud->MissionInit({{MissionType::OrderN, MissionKind::Blue, 5}});
     int landed = 0;
     hud->GetMissionItemAnim({0, 8}, 0, MissionKind::Blue, 0, false, [&] { ++landed; });
     engine::GameObject* flights = hud->gameObject().FindChild("GoalFlights");
     ASSERT_NE(flights, nullptr);
-    EXPECT_EQ(flights->childCount(), 1u);
+    EXPECT_EQ(Shown(*flights), 1u);
     Frames(5);
     EXPECT_EQ(landed, 0);
     Frames(120);
     EXPECT_EQ(landed, 1);
-    EXPECT_EQ(flights->childCount(), 0u);
+    EXPECT_EQ(Shown(*flights), 0u);
 
     hud->GetMissionItemAnim({0, 8}, 0, MissionKind::Blue, 0, true, [&] { ++landed; });
     hud->GetMissionItemAnim_Stele({3, 3}, 0, MissionKind::Stele, 1, true, 3, [&] { ++landed; });
+    EXPECT_EQ(ObjectPool::Instance->Find("PF_GetMissionItem")->size(), 2u)
+        << "the landed flight's sprite flies again";
     Frames(3);
     hud->CancelMissionItemAnims();
     Frames(200);
     EXPECT_EQ(landed, 1);
-    EXPECT_EQ(flights->childCount(), 0u);
+    EXPECT_EQ(Shown(*flights), 0u);
 }
 
 // The flight's parameter grows by a per-frame step that starts lower for later pieces of a
 // goal, so each sequence number lands after a fixed number of frames.
 TEST_F(HudTest, FlightsLandAfterTheFramesOfTheirSequence) {
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     hud->MissionInit({{MissionType::OrderN, MissionKind::Blue, 5}});
     struct Case {
         int sequence;
@@ -356,6 +373,7 @@ TEST_F(HudTest, BoardMasksCoverTheEmptyRowsAndBeyond) {
 
 // The goal keeper drives the HUD through the match engine's port.
 TEST_F(HudTest, GoalCountsFollowTheKeeperAndARestartDropsOldFlights) {
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
     MissionManager keeper;
     Stage stage;
     stage.limit_Move = 6;
@@ -407,12 +425,12 @@ TEST_P(FlightAtStageEndTest, TheFlightIsDroppedWithoutLanding) {
     runner->StartGame(stage);
     runner->Mission().MissionApply({4, 4}, MissionType::OrderN, MissionKind::Red);
     engine::GameObject* flights = hud->gameObject().FindChild("GoalFlights");
-    ASSERT_EQ(flights->childCount(), 1u);
+    ASSERT_EQ(Shown(*flights), 1u);
     Frames(10);
 
     GetParam().end(*runner, stage);
     Frames(1);
-    EXPECT_EQ(flights->childCount(), 0u);
+    EXPECT_EQ(Shown(*flights), 0u);
     Frames(150);
     EXPECT_EQ(runner->Mission().List_MsInfo_UI[0].count, 2);
     EXPECT_EQ(Text("ThreeMatch_Obj/GoalRoot/Goal0/Count"), "2");

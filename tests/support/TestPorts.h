@@ -85,6 +85,7 @@ struct IdlePopups : PopupPort {
     void SetGameOver(int, int) override {}
     void SetAddDisplayChk(bool) override {}
     void SetItemBuyKind(int) override {}
+    bool IsAnyPopupOpen() const override { return false; }
 };
 
 struct IdleStageScreen : StageScreenPort {

@@ -85,6 +85,8 @@ public:
     virtual void SetAddDisplayChk(bool) = 0;
     // The booster kind the booster-purchase popup sells; set before pushing it.
     virtual void SetItemBuyKind(int /*kind*/) = 0;
+    // True while any popup is on the stack.
+    virtual bool IsAnyPopupOpen() const = 0;
 };
 
 class StageScreenPort {

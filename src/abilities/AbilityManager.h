@@ -99,8 +99,10 @@ public:
     static constexpr float kGhostStep = 0.1f;
     static constexpr float kGhostLinger = 1.0f;
     static constexpr int kGhostBombs = 3;
+    static constexpr float kJellyMonShake = 0.05f;
     void Ability_CakePanel(Board& head, ItemAction complete) override;
     void Ability_Ghost(Board& board, ItemAction complete, bool iscombine) override;
+    void Ability_JellyMon(Board& board, int range, ItemAction complete) override;
     void Ability_LineX(Board* board, ColorType color);
     void Ability_LineY(Board* board, ColorType color);
     void Ability_Cross(Board* board, ColorType color);
@@ -191,6 +193,7 @@ private:
     void RainbowChangeEffectArrived(Conversion& conversion, std::size_t index);
     engine::Routine Co_Ability_CakePanel(Board* head, ItemAction complete);
     engine::Routine Co_Ability_Ghost(Board* board, ItemAction complete, bool iscombine);
+    engine::Routine Co_Ability_JellyMon(Board* board, int range, ItemAction complete);
 
     void AreaBurst(Board* bd, bool jam);
     void LandingBurst(Board* bd);

@@ -1,4 +1,4 @@
-// The abilities of the cake and the ghost.
+// The abilities of the cake, the ghost and the jelly monster's landing.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -64,6 +64,9 @@ engine::Routine AbilityManager::Co_Ability_Ghost(Board* board, ItemAction comple
     }
     if (auto* ghost = dynamic_cast<GhostItem*>(board->m_Item.get())) {
         ghost->SetBrustSprite();
+        // A pulsing ghost would be scaled back under its rise.
+        if (m_MatchMgr != nullptr && m_MatchMgr->FocusContainsItem<GhostItem>())
+            m_MatchMgr->FocusInit();
         ghost->m_Scale = 2.0f;
     }
     co_await engine::WaitForSeconds{kGhostRise};
@@ -83,5 +86,36 @@ engine::Routine AbilityManager::Co_Ability_Ghost(Board* board, ItemAction comple
     }
     co_await engine::WaitForSeconds{kGhostLinger};
     if (complete) complete();
+    SetSpecialEffect(false);
+}
+
+void AbilityManager::Ability_JellyMon(Board& board, int range, ItemAction complete) {
+    StartCoroutine(Co_Ability_JellyMon(&board, range, std::move(complete)));
+}
+
+engine::Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, ItemAction complete) {
+    SetSpecialEffect(true);
+    if (m_EffectMgr != nullptr) m_EffectMgr->SmokeEffect(board->GetBoardPos());
+    StartCoroutine(Co_Shake(kJellyMonShake));
+    PlaySound("bomb");
+    // Boundary rings only: the landing cell bursts once, so its goal counts once.
+    std::vector<Board*> around;
+    for (int r = 1; r <= range; ++r) {
+        const std::vector<Board*> ring = board->GetBoardAround(r, true);
+        around.insert(around.end(), ring.begin(), ring.end());
+    }
+    const bool jam = board->m_IsJamBoard;
+    if (board->IsItemHaveNextItem()) {
+        if (complete) complete();
+        for (Board* bd : around) AreaBurst(bd, jam);
+    } else {
+        board->m_NextItemType = ItemType::JellyMon;
+        AreaBurst(board, jam);
+        for (Board* bd : around) AreaBurst(bd, jam);
+        while (board->m_ItemBrusting) co_await engine::NextFrame{};
+        if (complete) complete();
+    }
+    if (m_MatchMgr != nullptr && m_MatchMgr->m_StepType != StepType::Matching)
+        m_MatchMgr->SetStep(StepType::Matching);
     SetSpecialEffect(false);
 }

@@ -33,6 +33,10 @@ public:
     virtual bool TouchOpen() const { return false; }
     // The runner's touch state: 0 swaps, 1 booster use, 2 jelly-monster drop, 3 fever bomb.
     virtual int TouchMode() const { return 0; }
+    virtual void SetTouchMode(int /*mode*/) {}
+    // A full jelly monster is selected (true) or deselected or flown (false): the HUD shows
+    // or hides its hint.
+    virtual void JellyMon_Select(bool /*var*/) {}
     // A player move: A the pressed piece, B the neighbour it was swiped onto.
     virtual void RequestSwitching(Item* /*A*/, Item* /*B*/) {}
     // The stage is in its bonus time: timed gimmick pieces stop spawning.

@@ -263,6 +263,14 @@ bool MatchManager::TouchOpen() const {
     return m_MatchState == MatchState::Playing && m_StepType == StepType::Wait && !m_SwitchAnim;
 }
 
+void MatchManager::FocusInit() {
+    m_Hint->FocusInit();
+}
+
+void MatchManager::JellyMon_Select(bool var) {
+    if (IStageHud* hud = engine::Port<IStageHud>::Get()) hud->JellyMon_Select(var);
+}
+
 void MatchManager::CashItemUse(Board& board) {
     if (IStageHud* hud = engine::Port<IStageHud>::Get()) hud->CashItemUse(board);
 }

@@ -114,6 +114,8 @@ public:
             return item != nullptr && dynamic_cast<const T*>(item) != nullptr;
         });
     }
+    // Ends the focus pulse and empties the focus list.
+    void FocusInit();
     // One random usable cell holding a plain piece, or none.
     Board* GetNormalItemBoard() const;
     // Up to cnt distinct random usable cells holding a plain piece that neither bursts nor falls.
@@ -185,6 +187,8 @@ public:
     bool TouchOpen() const override;
     bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
     int TouchMode() const override { return static_cast<int>(m_TouchState); }
+    void SetTouchMode(int mode) override { m_TouchState = static_cast<TouchState>(mode); }
+    void JellyMon_Select(bool var) override;
     void RequestSwitching(Item* A, Item* B) override { Switching(A, B); }
     // The HUD's selected booster takes the tapped cell.
     void CashItemUse(Board& board) override;

@@ -80,11 +80,16 @@ TEST_F(GimmickAbilityTest, GhostTurnsThreePlainPiecesIntoBombsATenthApartAndSkip
     for (Cell cell : {Cell{0, 0}, Cell{2, 0}, Cell{4, 0}, Cell{6, 0}})
         Put(cell.first, cell.second, ItemType::Normal);
     At(6, 0)->m_ItemBrusting = true;
+    mgr->m_IsFocus = true;
+    mgr->List_FocusItem = {At(0, 0)->m_Item.get(), At(4, 4)->m_Item.get()};
     bool completed = false;
     const int start = Now();
     abilities->Ability_Ghost(
         *At(4, 4), [&] { completed = true; }, false);
     EXPECT_TRUE(mgr->SpecialEffect);
+    // The ghost was under focus: the focus ends so that its pulse leaves it alone.
+    EXPECT_FALSE(mgr->m_IsFocus);
+    EXPECT_TRUE(mgr->List_FocusItem.empty());
     RunFor(0.7f);
     std::vector<int> made;
     for (Cell cell : {Cell{0, 0}, Cell{2, 0}, Cell{4, 0}}) {
@@ -100,6 +105,43 @@ TEST_F(GimmickAbilityTest, GhostTurnsThreePlainPiecesIntoBombsATenthApartAndSkip
     RunFor(1.0f);
     EXPECT_TRUE(completed);
     EXPECT_FALSE(mgr->SpecialEffect);
+}
+
+TEST_F(GimmickAbilityTest, JellyMonsterLandingBurstsItsCellOnceWithItsRingAndWaitsForTheCell) {
+    FillNormal();
+    Board* landing = At(0, 4);
+    landing->m_ItemBrusting = true;
+    bool completed = false;
+    const int start = Now();
+    abilities->Ability_JellyMon(*landing, 1, [&] { completed = true; });
+    EXPECT_TRUE(mgr->SpecialEffect);
+    EXPECT_EQ(landing->m_NextItemType, ItemType::JellyMon);
+    // The landing cell once, then its five neighbours on the edge, all in this frame.
+    EXPECT_EQ(host.BurstCells(),
+              (std::vector<Cell>{{0, 4}, {0, 3}, {1, 3}, {1, 4}, {0, 5}, {1, 5}}));
+    for (const BurstCall& call : host.bursts) EXPECT_EQ(call.frame, start);
+    RunFor(0.5f);
+    EXPECT_FALSE(completed);
+    landing->m_ItemBrusting = false;
+    Steps(2);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(mgr->SpecialEffect);
+    EXPECT_EQ(mgr->m_StepType, StepType::Matching);
+}
+
+TEST_F(GimmickAbilityTest,
+       JellyMonsterLandingOnAPieceWithANextPieceCompletesFirstAndSparesTheCell) {
+    FillNormal();
+    Board* landing = At(4, 4);
+    landing->m_Item->HaveNextItem = true;
+    bool completed = false;
+    abilities->Ability_JellyMon(*landing, 1, [&] {
+        completed = true;
+        EXPECT_TRUE(host.bursts.empty());
+    });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(host.bursts.size(), 8u);
+    EXPECT_TRUE(BurstFrames({4, 4}, Now()).empty());
 }
 
 }  // namespace

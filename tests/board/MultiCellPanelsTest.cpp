@@ -23,6 +23,7 @@ public:
         complete();
     }
     void Ability_Ghost(Board&, ItemAction complete, bool) override { complete(); }
+    void Ability_JellyMon(Board&, int, ItemAction complete) override { complete(); }
     std::vector<Board*> cakes;
 };
 

@@ -178,6 +178,7 @@ struct IdleStageBanners : IStageBanners {
 struct IdleGimmickAbilities : IGimmickAbilities {
     void Ability_CakePanel(Board&, ItemAction complete) override { complete(); }
     void Ability_Ghost(Board&, ItemAction complete, bool) override { complete(); }
+    void Ability_JellyMon(Board&, int, ItemAction complete) override { complete(); }
 };
 
 struct IdleMatchNeighbours {

@@ -7,6 +7,7 @@
 #include "board/IMatchContext.h"
 #include "board/PlayerInputManager.h"
 #include "board/items/ItemObj.h"
+#include "board/items/JellyMon.h"
 #include "board/ports/IAbilityRunner.h"
 #include "board/ports/IMissionSink.h"
 #include "data/Debug.h"
@@ -247,7 +248,12 @@ void Item::OnEnter() {
 
 void Item::OnRelease() {
     if (!TouchOpen(m_Board)) return;
-    if (m_Board->MatchMgr->TouchMode() == kTouchSwitching) SwitchStart = false;
+    const int mode = m_Board->MatchMgr->TouchMode();
+    if (mode == kTouchSwitching) {
+        SwitchStart = false;
+    } else if (mode == kTouchJellyMonDrop) {
+        JellyMon::JellyMonDrop(*m_Board);
+    }
 }
 
 bool Item::CheackNeighbor(const Item* item) const {

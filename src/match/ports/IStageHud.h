@@ -50,6 +50,8 @@ public:
     virtual void CancelMissionItemAnims() = 0;
     // A tap on the cell while a booster is selected: uses the booster there.
     virtual void CashItemUse(Board& board) = 0;
+    // Shows or hides the input block and the hint of a selected jelly monster.
+    virtual void JellyMon_Select(bool /*var*/) {}
     // Boosters used in the stage so far, all kinds together.
     virtual int CashUseTotal() const = 0;
 };

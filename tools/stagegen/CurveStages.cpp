@@ -57,8 +57,10 @@ struct Place {
     int block;  // 0 for stages 11 to 20
 
     const TierRule& Rule() const { return kTiers[static_cast<std::size_t>(tier)]; }
-    // A goal count grown with the tier and slowly with the block.
-    int Count(int base) const { return base * Rule().amount * (100 + 2 * block) / 10000; }
+    // A goal count grown with the tier and, up to 30% more, with the block.
+    int Count(int base) const {
+        return base * Rule().amount * (100 + std::min(2 * block, 30)) / 10000;
+    }
     int Moves() const { return Rule().moves - block / 8; }
     int Variant(int of) const { return number % of; }
 };
@@ -211,6 +213,7 @@ Stage Wafer(const Place& place) {
 Stage Food(const Place& place) {
     StageBuilder b = Board(place, true);
     b.Group(M::Food);
+    b.Moves(place.Moves() + 4);
     b.FoodRun();
     const int cakes = place.tier == Tier::Hard ? 3 : 2;
     b.Goal(M::Food, K::StrawberryCake, cakes).Goal(M::Food, K::MintCake, 2);
@@ -242,7 +245,7 @@ Stage Jam(const Place& place) {
     StageBuilder b = Board(place, true);
     b.Group(M::Jam);
     // Jam spreads from the two middle rows; the goal is every cell still without it.
-    b.Moves(place.Moves() + 12);
+    b.Moves(40);
     int spread = 0;
     for (int y = 4; y <= 5; ++y) {
         for (int x = 1; x <= 7; ++x, ++spread) b.Panel(x, y, P::Jam, -1);

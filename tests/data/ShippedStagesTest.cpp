@@ -14,7 +14,7 @@ namespace {
 
 using engine::LogLevel;
 
-constexpr int kShippedStages = 10;
+constexpr int kShippedStages = 292;
 // The gimmick stages wait among the test stages for their place in the stage list.
 constexpr int kFirstGimmickStage = 9100;
 constexpr int kGimmickStages = 7;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "StageEndFixture.h"
 #include "data/SSD.h"
 #include "data/TableDataManager.h"
+#include "engine/io/Resources.h"
 
 namespace {
 
@@ -177,15 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageClearFlowTest, NextStageThatCannotBeLoadedLeavesToTheMap) {
-    // Stage 10 is the last one shipped, while the world goes on.
     Stages().CurrentStage = Stages().TotalnowStage = 9;
     Progress().CurrentStage = 9;
     PlayStage(10);
     ClearWith(ScoreFor(1));
     shell_test::LoggedLines log;
+    // Stage files are read from the resource root: an empty one has no stage after 10.
+    const auto shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(std::filesystem::temp_directory_path() / "pelorin-no-stages");
     ASSERT_TRUE(Tap(PopupIndex::GameResult, "BgClick"));
     ASSERT_TRUE(Tap(PopupIndex::GameResult, "nextlevel"));
     Settle();
+    engine::Resources::SetRoot(shipped);
     EXPECT_TRUE(log.Contains("stage 11 cannot be loaded"));
     EXPECT_EQ(Root().GetGameState(), GAMESTATE::WorldMap);
     EXPECT_EQ(Stages().TotalnowStage, 10);

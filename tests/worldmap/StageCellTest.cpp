@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "WorldMapFixture.h"
 #include "engine/input/InputDriver.h"
+#include "engine/io/Resources.h"
 #include "engine/ui/UISprite.h"
 
 namespace {
@@ -57,8 +59,12 @@ TEST_F(StageCellTest, TapStartsAnOpenedStageOnly) {
 TEST_F(StageCellTest, AnOpenStageWithoutAStageFileLogsAndStaysOnTheMap) {
     GameManager& root = BootToWorldMap(12);
     shell_test::LoggedLines log;
+    // Stage files are read from the resource root: an empty one has none.
+    const auto shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(std::filesystem::temp_directory_path() / "pelorin-no-stages");
     ASSERT_TRUE(engine::InputDriver::Tap("Stage_11"));
     Frames(2);
+    engine::Resources::SetRoot(shipped);
     EXPECT_EQ(root.GetGameState(), GAMESTATE::WorldMap);
     EXPECT_TRUE(match_->started.empty());
     EXPECT_TRUE(log.Contains("stage 11 cannot be loaded: it has no stage file"));

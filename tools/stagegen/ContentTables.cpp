@@ -22,7 +22,9 @@ constexpr std::array kIntroductions = {
     Introduction{MissionType::Stele, 101},
 };
 
-MissionType GroupOf(int stage) {
+}  // namespace
+
+MissionType ContentTables::GroupOf(int stage) {
     if (stage <= 10) return MissionType::OrderN;
     std::vector<MissionType> pool = {MissionType::OrderN, MissionType::OrderN, MissionType::OrderN};
     for (const Introduction& intro : kIntroductions) {
@@ -33,6 +35,8 @@ MissionType GroupOf(int stage) {
     auto mixed = static_cast<std::uint32_t>(stage) * 2654435761u;
     return pool[(mixed >> 16) % pool.size()];
 }
+
+namespace {
 
 void SetRow(std::vector<int>& row, std::initializer_list<int> weights) {
     std::size_t column = 0;

@@ -9,6 +9,8 @@ class ContentTables {
 public:
     static constexpr int StageCount = 292;
 
+    // The goal group of a stage, as the world table lists it.
+    static MissionType GroupOf(int stage);
     static WorldData World();
     static MysteryData Mystery();
     static S_TreeData Tree();

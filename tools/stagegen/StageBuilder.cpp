@@ -58,6 +58,15 @@ StageBuilder& StageBuilder::Piece(int x, int y, ItemType type, ColorType colour)
     return *this;
 }
 
+StageBuilder& StageBuilder::FoodRun() {
+    for (int x = 0; x < 9; ++x) Panel(x, 8, PanelType::FoodArrive, -1);
+    for (int x = 1; x <= 7; ++x) stage_.foodSpawnLine[static_cast<std::size_t>(x)] = true;
+    stage_.food_MaxExist = 2;
+    stage_.food_Interval = 2;
+    stage_.food_SpawnCnt = 1;
+    return Piece(4, 1, ItemType::Misson_Food1, ColorType::None);
+}
+
 StageBuilder& StageBuilder::Goal(MissionType type, MissionKind kind, int count) {
     stage_.missionInfo.push_back({type, kind, count});
     return *this;

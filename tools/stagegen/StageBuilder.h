@@ -19,6 +19,9 @@ public:
     // A blocker that holds no piece (bread, fixed block, ice cream).
     StageBuilder& Blocker(int x, int y, PanelType type, int defence);
     StageBuilder& Piece(int x, int y, ItemType type, ColorType colour = ColorType::Rnd);
+    // Cakes spawn in the middle columns, one at a time, and are served on the bottom row; one
+    // cake starts on the board.
+    StageBuilder& FoodRun();
     StageBuilder& Goal(MissionType type, MissionKind kind, int count);
     StageBuilder& Moves(int moves);
     StageBuilder& Stars(std::int64_t one, std::int64_t two, std::int64_t three);

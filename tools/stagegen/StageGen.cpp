@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ContentTables.h"
+#include "CurveStages.h"
 #include "GimmickStages.h"
 #include "StarterStages.h"
 #include "TestStages.h"
@@ -40,10 +41,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path resources = argv[1];
-    bool ok = WriteStages(resources, 1, StarterStages::All()) &&
-              Write(resources, "Data/Stage/World/WorldData", ContentTables::World()) &&
-              Write(resources, "Data/Stage/Item/MysteryData", ContentTables::Mystery()) &&
-              Write(resources, "Data/Stage/Item/S_TreeData", ContentTables::Tree());
+    bool ok = WriteStages(resources, 1, StarterStages::All());
+    for (const CurveStages::Entry& entry : CurveStages::All()) {
+        ok = ok && Write(resources, "Data/Stage/" + std::to_string(entry.number), entry.stage);
+        // The clear-rate band to hold the checker's rate against.
+        if (ok) std::printf("  clear band %d-%d%%\n", entry.band.low, entry.band.high);
+    }
+    ok = ok && Write(resources, "Data/Stage/World/WorldData", ContentTables::World()) &&
+         Write(resources, "Data/Stage/Item/MysteryData", ContentTables::Mystery()) &&
+         Write(resources, "Data/Stage/Item/S_TreeData", ContentTables::Tree());
     if (ok && argc == 3) {
         for (const auto& [number, stage] : TestStages::All()) {
             ok = ok && Write(fs::path(argv[2]), "Data/Stage/" + std::to_string(number), stage);

@@ -42,13 +42,7 @@ Stage Wafer() {
 
 Stage Food() {
     StageBuilder b = Board(M::Food, 25);
-    for (int x = 0; x < 9; ++x) b.Panel(x, 8, P::FoodArrive, -1);
-    Stage& s = b.Record();
-    for (int x = 1; x <= 7; ++x) s.foodSpawnLine[static_cast<std::size_t>(x)] = true;
-    s.food_MaxExist = 2;
-    s.food_Interval = 2;
-    s.food_SpawnCnt = 1;
-    b.Piece(4, 1, ItemType::Misson_Food1, C::None);
+    b.FoodRun();
     b.Goal(M::Food, K::StrawberryCake, 2).Goal(M::Food, K::MintCake, 2);
     return b.Build();
 }

@@ -5,25 +5,18 @@
 #include <memory>
 #include <string_view>
 
+#include "../QuietStage.h"
 #include "StageScene.h"
 #include "TestStages.h"
 #include "abilities/AbilitiesShell.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
-#include "shell/SoundManager.h"
 
 namespace {
-
-void Quiet() {
-    static const int id = engine::Log::AddListener([](engine::LogLevel, std::string_view) {});
-    (void)id;
-    SoundManager::Instance().isBGM = false;
-}
 
 // A stage scene with the abilities over the given board, the gameplay generator seeded.
 struct SpecialsScene {
@@ -67,7 +60,7 @@ double SlowestFrame(int maxFrames, Done done) {
 
 // Two rainbows swapped together: every ring of the board bursts, the cascade refills it.
 void BM_RainbowRainbowSlowestFrame(benchmark::State& state) {
-    Quiet();
+    QuietStage();
     for (auto _ : state) {
         SpecialsScene s(FullBoard(20));
         MatchManager& mgr = s.Mgr();
@@ -85,7 +78,7 @@ BENCHMARK(BM_RainbowRainbowSlowestFrame)
 
 // A clear with 20 moves left: 20 bonus pieces, then every special on the board bursts.
 void BM_BonusTime20MovesSlowestFrame(benchmark::State& state) {
-    Quiet();
+    QuietStage();
     for (auto _ : state) {
         SpecialsScene s(FullBoard(20));
         MatchManager& mgr = s.Mgr();

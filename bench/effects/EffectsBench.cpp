@@ -7,9 +7,8 @@
 #include <new>
 #include <string_view>
 
+#include "../QuietStage.h"
 #include "EffectScene.h"
-#include "engine/base/Log.h"
-#include "shell/SoundManager.h"
 
 namespace {
 
@@ -36,17 +35,11 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-void Quiet() {
-    static const int id = engine::Log::AddListener([](engine::LogLevel, std::string_view) {});
-    (void)id;
-    SoundManager::Instance().isBGM = false;
-}
-
 // One frame of the stage scene drawn headless at 720x1280 with the software renderer: the
 // board with no effects, beside the heaviest effects frame (the rainbow-with-rainbow clear at
 // its peak, every beam, bolt and particle live).
 void DrawBoard(benchmark::State& state, bool effects) {
-    Quiet();
+    QuietStage();
     auto scene = std::make_unique<EffectScene>();
     if (!scene->ok()) {
         state.SkipWithError("no headless renderer");

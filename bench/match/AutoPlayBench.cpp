@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "../QuietStage.h"
 #include "TestStages.h"
 #include "data/stage/Stage.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "match/MatchManager.h"
 #include "match/ai/AutoPlayManager.h"
 #include "match/mission/MissionManager.h"
-#include "shell/SoundManager.h"
 
 namespace {
 
@@ -51,9 +50,7 @@ Stage GimmickStage() {
 
 // One decision of the board AI: the search with its look-ahead and the move choice.
 void BM_AutoPlayDecision(benchmark::State& state) {
-    static const int quiet = engine::Log::AddListener([](engine::LogLevel, std::string_view) {});
-    (void)quiet;
-    SoundManager::Instance().isBGM = false;
+    QuietStage();
     const Stage stage = GimmickStage();
     MatchManager mgr;
     MissionManager mission;

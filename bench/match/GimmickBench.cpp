@@ -4,14 +4,13 @@
 #include <tuple>
 #include <utility>
 
+#include "../QuietStage.h"
 #include "TestStages.h"
 #include "board/Board.h"
 #include "data/stage/Stage.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "match/MatchManager.h"
 #include "match/steps/BaseStep.h"
-#include "shell/SoundManager.h"
 
 namespace {
 
@@ -82,9 +81,7 @@ Stage EveryGimmick() {
 // cells, two bear jumps and a spawn, handed over up to the Mission step. Logic-only, so
 // every animation ends at once and the whole turn falls into one frame.
 void BM_GimmickTurnOnEveryKind(benchmark::State& state) {
-    static const int quiet = engine::Log::AddListener([](engine::LogLevel, std::string_view) {});
-    (void)quiet;
-    SoundManager::Instance().isBGM = false;
+    QuietStage();
     const Stage stage = EveryGimmick();
     MatchManager mgr;
     for (auto _ : state) {

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "../QuietStage.h"
 #include "StageScene.h"
 #include "TestStages.h"
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "data/DataManager.h"
 #include "data/stage/Stage.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +22,6 @@
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
 #include "match/view/BoardView.h"
-#include "shell/SoundManager.h"
 
 namespace {
 
@@ -38,17 +37,10 @@ Stage RunsStage() {
     return stage;
 }
 
-void Quiet() {
-    static const int id = engine::Log::AddListener([](engine::LogLevel, std::string_view) {});
-    (void)id;
-    // No clips are loaded here; the stage music would only log their absence.
-    SoundManager::Instance().isBGM = false;
-}
-
 // One frame of the Matching step that finds the three runs, chooses their special pieces
 // and bursts all thirteen cells.
 void BM_MatchingFrameWithThreeRuns(benchmark::State& state) {
-    Quiet();
+    QuietStage();
     const Stage stage = RunsStage();
     MatchManager mgr;
     for (auto _ : state) {
@@ -67,7 +59,7 @@ BENCHMARK(BM_MatchingFrameWithThreeRuns)->Unit(benchmark::kMicrosecond);
 
 // The start of shipped stage 1: state reset, 81 cells with their panels, the first fill.
 void BM_StageStart(benchmark::State& state) {
-    Quiet();
+    QuietStage();
     const std::optional<Stage> stage = DataManager::LoadStage(1, 0);
     if (!stage) {
         state.SkipWithError("stage 1 cannot be loaded");
@@ -147,7 +139,7 @@ std::optional<Move> FindMove(MatchManager& mgr) {
 // A whole stage played by scripted swipes, from its start to its clear, one frame at a time.
 // Reports simulated frames per second and the slowest frame of play (a cascade or a refill).
 void BM_StagePlayedToClear(benchmark::State& state) {
-    Quiet();
+    QuietStage();
     const Stage stage = RedGoalStage(12, 30);
     std::int64_t frames = 0;
     double seconds = 0;

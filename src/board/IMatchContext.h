@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BoardEffect.h"
+#include "board/TouchState.h"
 #include "data/enums/ColorType.h"
 
 class Board;
@@ -32,8 +33,8 @@ public:
     // Touches count only while the stage is played and waits for a move.
     virtual bool TouchOpen() const { return false; }
     // The runner's touch state: 0 swaps, 1 booster use, 2 jelly-monster drop, 3 fever bomb.
-    virtual int TouchMode() const { return 0; }
-    virtual void SetTouchMode(int /*mode*/) {}
+    virtual TouchState TouchMode() const { return TouchState::Switching; }
+    virtual void SetTouchMode(TouchState /*mode*/) {}
     // A full jelly monster is selected (true) or deselected or flown (false): the HUD shows
     // or hides its hint.
     virtual void JellyMon_Select(bool /*var*/) {}

@@ -10,6 +10,7 @@
 #include "board/Board.h"
 #include "board/BoardGrid.h"
 #include "board/IMatchContext.h"
+#include "board/TouchState.h"
 #include "board/gravity/Gravity.h"
 #include "board/items/ItemManager.h"
 #include "board/panels/PanelManager.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Routine.h"
 #include "match/FailType.h"
 #include "match/MatchState.h"
-#include "match/TouchState.h"
 #include "match/fill/DropOrder.h"
 #include "match/steps/BaseStep.h"
 #include "match/steps/StepType.h"
@@ -186,8 +186,8 @@ public:
     void PlayEffect(BoardEffect effect, const Board& at, int index, ColorType color) override;
     bool TouchOpen() const override;
     bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
-    int TouchMode() const override { return static_cast<int>(m_TouchState); }
-    void SetTouchMode(int mode) override { m_TouchState = static_cast<TouchState>(mode); }
+    TouchState TouchMode() const override { return m_TouchState; }
+    void SetTouchMode(TouchState mode) override { m_TouchState = mode; }
     void JellyMon_Select(bool var) override;
     void RequestSwitching(Item* A, Item* B) override { Switching(A, B); }
     // The HUD's selected booster takes the tapped cell.

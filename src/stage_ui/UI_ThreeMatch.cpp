@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "abilities/effects/Bezier.h"
 #include "board/Board.h"
 #include "data/Debug.h"
 #include "engine/core/GameObject.h"
@@ -65,12 +66,6 @@ constexpr engine::Color TextColor = engine::Color::FromBytes(24, 64, 72);
 
 void SetScale(engine::GameObject& object, float scale) {
     object.transform().SetLocalScale({scale, scale, 1});
-}
-
-engine::Vector2 Bezier2(engine::Vector2 a, engine::Vector2 c, engine::Vector2 b, float t) {
-    const float u = 1 - t;
-    return {u * u * a.x + 2 * t * u * c.x + t * t * b.x,
-            u * u * a.y + 2 * t * u * c.y + t * t * b.y};
 }
 
 }  // namespace
@@ -462,7 +457,7 @@ engine::Routine UI_ThreeMatch::Co_FlyToGoal(engine::GameObject* sprite, int inde
             if (action) action();
             co_return;
         }
-        const engine::Vector2 p = Bezier2(start, middle, end, t);
+        const engine::Vector2 p = Bezier::Bezier2(start, middle, end, t);
         sprite->transform().SetLocalPosition({p.x, p.y, 0});
         sprite->transform().SetLocalRotation(t * 360.0f);
         co_await engine::NextFrame{};

@@ -10,7 +10,7 @@
 #include "abilities/AbilitiesShell.h"
 #include "board/items/JellyMon.h"
 #include "board/ports/IMissionSink.h"
-#include "match/TouchState.h"
+#include "board/TouchState.h"
 
 namespace {
 

@@ -18,14 +18,14 @@ namespace {
 class TouchBoard : public BoardFixture {
 public:
     bool TouchOpen() const override { return open; }
-    int TouchMode() const override { return mode; }
+    TouchState TouchMode() const override { return mode; }
     bool SwipeAllowed() const override { return swipe; }
     void RequestSwitching(Item* A, Item* B) override { swaps.emplace_back(A, B); }
     void CashItemUse(Board& board) override { boosted.push_back(&board); }
     void SelectFeverBoomTarget(Board& board) override { feverTargets.push_back(&board); }
 
     bool open = true;
-    int mode = 0;
+    TouchState mode = TouchState::Switching;
     bool swipe = true;
     std::vector<std::pair<Item*, Item*>> swaps;
     std::vector<Board*> boosted;
@@ -50,13 +50,16 @@ protected:
 
 TEST_F(TouchTest, PressGoesWhereTheTouchModeSays) {
     struct Case {
-        int mode;
+        TouchState mode;
         bool swapStart;
         int boosted, fever;
     };
-    const Case cases[] = {{0, true, 0, 0}, {1, false, 1, 0}, {2, false, 0, 0}, {3, false, 0, 1}};
+    const Case cases[] = {{TouchState::Switching, true, 0, 0},
+                          {TouchState::CashItemUse, false, 1, 0},
+                          {TouchState::JellyMonDrop, false, 0, 0},
+                          {TouchState::FeverBoom, false, 0, 1}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(static_cast<int>(c.mode));
         mode = c.mode;
         boosted.clear();
         feverTargets.clear();
@@ -65,7 +68,10 @@ TEST_F(TouchTest, PressGoesWhereTheTouchModeSays) {
         Piece(1, 1)->OnPress();
         EXPECT_EQ(clicks, before + 1);
         EXPECT_EQ(Item::SwitchStart, c.swapStart);
-        EXPECT_EQ(Item::Swap_A, c.mode == 0 || c.mode == 2 ? Piece(1, 1) : nullptr);
+        EXPECT_EQ(Item::Swap_A,
+                  c.mode == TouchState::Switching || c.mode == TouchState::JellyMonDrop
+                      ? Piece(1, 1)
+                      : nullptr);
         EXPECT_EQ(boosted, std::vector<Board*>(c.boosted, At(1, 1)));
         EXPECT_EQ(feverTargets, std::vector<Board*>(c.fever, At(1, 1)));
     }
@@ -102,7 +108,7 @@ TEST_F(TouchTest, PressOnAPanelUsesTheChosenBoosterThere) {
     At(5, 5)->GenPanel(PanelType::Fixed_Block, 1, 0, "");
     At(5, 5)->m_ListPanel.back()->OnPress();
     EXPECT_TRUE(boosted.empty());
-    mode = 1;
+    mode = TouchState::CashItemUse;
     At(5, 5)->m_ListPanel.back()->OnPress();
     EXPECT_EQ(boosted, std::vector<Board*>{At(5, 5)});
 }

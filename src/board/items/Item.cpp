@@ -200,11 +200,6 @@ int Item::ComboCount() const {
 
 namespace {
 
-constexpr int kTouchSwitching = 0;
-constexpr int kTouchCashItemUse = 1;
-constexpr int kTouchJellyMonDrop = 2;
-constexpr int kTouchFeverBoom = 3;
-
 bool TouchOpen(const Board* board) {
     return board != nullptr && board->MatchMgr != nullptr && board->MatchMgr->TouchOpen();
 }
@@ -214,25 +209,25 @@ bool TouchOpen(const Board* board) {
 void Item::OnPress() {
     if (!TouchOpen(m_Board)) return;
     PlayerInputManager::SendClickEvent();
-    const int mode = m_Board->MatchMgr->TouchMode();
-    if (mode == kTouchSwitching) {
+    const TouchState mode = m_Board->MatchMgr->TouchMode();
+    if (mode == TouchState::Switching) {
         Swap_A = this;
         SwitchingTouch = false;
         SwitchStart = true;
-    } else if (mode == kTouchCashItemUse) {
+    } else if (mode == TouchState::CashItemUse) {
         m_Board->MatchMgr->CashItemUse(*m_Board);
-    } else if (mode == kTouchJellyMonDrop) {
+    } else if (mode == TouchState::JellyMonDrop) {
         Swap_A = this;
         SwitchingTouch = false;
-    } else if (mode == kTouchFeverBoom) {
+    } else if (mode == TouchState::FeverBoom) {
         m_Board->MatchMgr->SelectFeverBoomTarget(*m_Board);
     }
 }
 
 void Item::OnEnter() {
     if (!TouchOpen(m_Board) || !m_Board->MatchMgr->SwipeAllowed()) return;
-    const int mode = m_Board->MatchMgr->TouchMode();
-    if (mode == kTouchSwitching) {
+    const TouchState mode = m_Board->MatchMgr->TouchMode();
+    if (mode == TouchState::Switching) {
         if (!SwitchStart || Swap_A == nullptr || Swap_A == this || !Swap_A->CheackNeighbor(this)) {
             return;
         }
@@ -240,7 +235,7 @@ void Item::OnEnter() {
         SwitchingTouch = true;
         SwitchStart = false;
         m_Board->MatchMgr->RequestSwitching(Swap_A, Swap_B);
-    } else if (mode == kTouchJellyMonDrop && Swap_A != this) {
+    } else if (mode == TouchState::JellyMonDrop && Swap_A != this) {
         Swap_B = this;
         SwitchingTouch = true;
     }
@@ -248,10 +243,10 @@ void Item::OnEnter() {
 
 void Item::OnRelease() {
     if (!TouchOpen(m_Board)) return;
-    const int mode = m_Board->MatchMgr->TouchMode();
-    if (mode == kTouchSwitching) {
+    const TouchState mode = m_Board->MatchMgr->TouchMode();
+    if (mode == TouchState::Switching) {
         SwitchStart = false;
-    } else if (mode == kTouchJellyMonDrop) {
+    } else if (mode == TouchState::JellyMonDrop) {
         JellyMon::JellyMonDrop(*m_Board);
     }
 }

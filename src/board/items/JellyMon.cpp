@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kTouchSwitching = 0;
-constexpr int kTouchJellyMonDrop = 2;
 constexpr float kFlyTime = 1.0f;
 constexpr float kFlyHalf = 0.5f;
 constexpr float kFlyPeakScale = 2.0f;
@@ -29,7 +27,7 @@ const StageLifetime::Subscription& SelectionReset() {
 }
 
 void ShowSelection(IMatchContext& match, bool selected) {
-    match.SetTouchMode(selected ? kTouchJellyMonDrop : kTouchSwitching);
+    match.SetTouchMode(selected ? TouchState::JellyMonDrop : TouchState::Switching);
     match.JellyMon_Select(selected);
 }
 
@@ -102,7 +100,7 @@ engine::Routine JellyMon::Co_Fly(Board* target, unsigned generation) {
 
 void JellyMon::Land(Board& target) {
     Board* home = m_Board;
-    if (home->MatchMgr != nullptr) home->MatchMgr->SetTouchMode(kTouchSwitching);
+    if (home->MatchMgr != nullptr) home->MatchMgr->SetTouchMode(TouchState::Switching);
     if (home->m_IsJamBoard) target.JamPanelCreate(0.0f, false, false);
     const ColorType color = GetColorRandom(false);
     CopyJellyMon(0);

@@ -52,10 +52,9 @@ void Panel::SetSprite(int def) {
 void Panel::AddAction() {}
 
 void Panel::OnPress() {
-    constexpr int kTouchCashItemUse = 1;
     if (m_Board == nullptr || m_Board->MatchMgr == nullptr) return;
     IMatchContext& mgr = *m_Board->MatchMgr;
-    if (mgr.TouchOpen() && mgr.TouchMode() == kTouchCashItemUse) mgr.CashItemUse(*m_Board);
+    if (mgr.TouchOpen() && mgr.TouchMode() == TouchState::CashItemUse) mgr.CashItemUse(*m_Board);
 }
 
 float Panel::Depth(PanelType type) {

@@ -61,7 +61,10 @@ protected:
         // Records what it was asked to open, so no real viewer starts.
         opened_ = folder_ / "opened.txt";
         const std::filesystem::path script = folder_ / "opener.sh";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened_.string() << "'\n";
+        // Written aside and renamed, so the file appears only once it holds the whole path.
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened_.string()
+                              << ".part' && mv '" << opened_.string() << ".part' '"
+                              << opened_.string() << "'\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         engine::DesktopOpener::SetProgram(script.string());
     }

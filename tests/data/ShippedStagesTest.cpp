@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ constexpr int kFirstGimmickStage = 9100;
 constexpr int kGimmickStages = 7;
 constexpr int kWorldStages = 292;
 constexpr int kFirstTestStage = 9000;
+// Special missions: 10001 + 10 x part + level, five levels for each row of the mission
+// reward table.
+constexpr int kFirstSpecialStage = 10001;
+constexpr int kSpecialParts = 15;
+constexpr int kSpecialLevels = 5;
 
 int At(int x, int y) {
     return x + 9 * y;
@@ -190,15 +196,35 @@ TEST(ShippedStagesTest, EveryShippedStageLoadsAndIsPlayable) {
     }
 }
 
+// A stage of the current resource root, loaded without a logged error.
+std::optional<Stage> LoadWithoutErrors(int number) {
+    store_test::LoggedLines log;
+    auto stage = DataManager::LoadStage(number, 0);
+    EXPECT_TRUE(log.At(LogLevel::Error).empty());
+    return stage;
+}
+
+TEST(ShippedStagesTest, EverySpecialMissionLoadsAndIsPlayable) {
+    for (int part = 0; part < kSpecialParts; ++part) {
+        for (int level = 0; level < kSpecialLevels; ++level) {
+            const int number = kFirstSpecialStage + 10 * part + level;
+            SCOPED_TRACE("stage " + std::to_string(number));
+            auto stage = LoadWithoutErrors(number);
+            ASSERT_TRUE(stage.has_value());
+            EXPECT_EQ(Faults(*stage), std::vector<std::string>{});
+            EXPECT_NE(stage->missionType, MissionType::EnemyJam);
+            EXPECT_NE(stage->missionType, MissionType::PVP);
+        }
+    }
+}
+
 TEST(ShippedStagesTest, EveryGimmickStageLoadsWithoutFaults) {
     auto previous = engine::Resources::Root();
     engine::Resources::SetRoot(TestStageRoot());
     for (int number = kFirstGimmickStage; number < kFirstGimmickStage + kGimmickStages; ++number) {
         SCOPED_TRACE("stage " + std::to_string(number));
-        store_test::LoggedLines log;
-        auto stage = DataManager::LoadStage(number, 0);
+        auto stage = LoadWithoutErrors(number);
         ASSERT_TRUE(stage.has_value());
-        EXPECT_TRUE(log.At(LogLevel::Error).empty());
         EXPECT_EQ(Faults(*stage), std::vector<std::string>{});
         EXPECT_FALSE(stage->missionInfo.empty());
     }

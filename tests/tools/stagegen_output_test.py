@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The stage files and tables in the source tree are exactly what stagegen writes.
+"""The stage files, tables and clear-rate bands in the source tree are exactly what stagegen
+writes.
 
     stagegen_output_test.py <stagegen binary>
 """
@@ -14,6 +15,7 @@ import unittest
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FOLDERS = {"resources": os.path.join(ROOT, "resources"),
            "tests": os.path.join(ROOT, "tests", "data", "stages")}
+BANDS = os.path.join(ROOT, "tools", "stage-bands.txt")
 
 
 def stage_files(folder):
@@ -31,8 +33,12 @@ class StageGenOutputTest(unittest.TestCase):
     def test_checked_in_files_equal_a_fresh_run(self):
         with tempfile.TemporaryDirectory() as out:
             written = {key: os.path.join(out, key) for key in FOLDERS}
-            subprocess.run([self.BINARY, written["resources"], written["tests"]], check=True,
-                           stdout=subprocess.DEVNULL)
+            bands = os.path.join(out, "stage-bands.txt")
+            subprocess.run([self.BINARY, "--bands", bands, written["resources"],
+                            written["tests"]], check=True, stdout=subprocess.DEVNULL)
+            with self.subTest(file="bands"):
+                self.assertTrue(filecmp.cmp(bands, BANDS, shallow=False),
+                                "regenerate the bands with stagegen --bands")
             for key, folder in FOLDERS.items():
                 with self.subTest(folder=key):
                     fresh = stage_files(written[key])
@@ -44,6 +50,22 @@ class StageGenOutputTest(unittest.TestCase):
                                  not filecmp.cmp(os.path.join(written[key], name),
                                                  os.path.join(folder, name), shallow=False)]
                     self.assertEqual(differing, [], "regenerate with stagegen")
+
+
+class StageBandsTest(unittest.TestCase):
+    def test_every_shipped_stage_has_one_band_within_percent(self):
+        stages = {int(os.path.basename(name)[:-4])
+                  for name in stage_files(FOLDERS["resources"])
+                  if os.path.basename(name)[:-4].isdigit()}
+        banded = []
+        with open(BANDS) as bands:
+            for line in bands:
+                if line.startswith("#") or not line.strip():
+                    continue
+                stage, low, high = (int(field) for field in line.split())
+                self.assertTrue(0 <= low <= high <= 100, line)
+                banded.append(stage)
+        self.assertEqual(sorted(banded), sorted(stages))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "ContentTables.h"
@@ -23,7 +24,7 @@ enum class Tier { Rest, Easy, Medium, Hard };
 struct TierRule {
     int moves;   // the move limit before the block's tightening
     int amount;  // goal counts in percent of the base counts
-    CurveStages::ClearBand band;
+    ClearBand band;
 };
 
 constexpr std::array<TierRule, 4> kTiers = {
@@ -38,18 +39,6 @@ constexpr std::array<TierRule, 4> kTiers = {
 constexpr std::array<Tier, 10> kBlock = {Tier::Rest, Tier::Easy,   Tier::Easy,   Tier::Medium,
                                          Tier::Easy, Tier::Medium, Tier::Medium, Tier::Hard,
                                          Tier::Hard, Tier::Easy};
-
-// Obstacles of the plain goal group join the map at these stages; each is shown alone on its
-// first stage, then mixed with the known ones.
-enum class Obstacle { Cages, Bread, Crackers, Sweets, Ghost };
-
-constexpr std::array<std::pair<Obstacle, int>, 5> kObstacles = {{
-    {Obstacle::Cages, 11},
-    {Obstacle::Bread, 14},
-    {Obstacle::Crackers, 25},
-    {Obstacle::Sweets, 56},
-    {Obstacle::Ghost, 72},
-}};
 
 struct Place {
     int number;
@@ -157,35 +146,183 @@ void Ghost(StageBuilder& b) {
     CountedGoal(b, M::OrderN, K::LollyCage, P::Lolly_Cage);
 }
 
-void AddObstacle(StageBuilder& b, const Place& place, Obstacle obstacle) {
-    switch (obstacle) {
-        case Obstacle::Cages:
-            return Cages(b, place);
-        case Obstacle::Bread:
-            return Bread(b, place);
-        case Obstacle::Crackers:
-            return Crackers(b);
-        case Obstacle::Sweets:
-            return Sweets(b);
-        case Obstacle::Ghost:
-            return Ghost(b);
+// Rings of any colour turn the first plain piece that falls in into a line piece.
+void Rings(StageBuilder& b) {
+    for (int x : {2, 6}) b.Panel(x, 3, P::Ring, static_cast<int>(C::Rnd));
+}
+
+void Cake(StageBuilder& b, const Place& place) {
+    const int defence = place.tier == Tier::Hard ? 4 : 3;
+    b.Blocker(3, 3, P::Cake_A, defence).Blocker(4, 3, P::Cake_B, defence);
+    b.Blocker(3, 4, P::Cake_C, defence).Blocker(4, 4, P::Cake_D, defence);
+}
+
+// The bottom of the second column pours into the top of the eighth, whose caged cells get
+// only what the warp brings.
+void Warp(StageBuilder& b) {
+    constexpr int kPair = 1;
+    b.Panel(1, 8, P::Warp_In, 1, kPair).Panel(7, 0, P::Warp_Out, 1, kPair);
+    for (int y : {1, 6, 7}) b.Panel(7, y, P::Lolly_Cage, 1);
+    CountedGoal(b, M::OrderN, K::LollyCage, P::Lolly_Cage);
+}
+
+// A 2 x 2 tree that drops a special piece from each of its quarters.
+void Tree(StageBuilder& b) {
+    b.Blocker(4, 2, P::OrvaneTree_A, 1).Blocker(5, 2, P::OrvaneTree_B, 1);
+    b.Blocker(4, 3, P::OrvaneTree_C, 1).Blocker(5, 3, P::OrvaneTree_D, 1);
+    Stage& stage = b.Record();
+    stage.OrvaneTreeItem = {I::Line_X, I::Line_Y, I::Bomb, I::Line_C};
+    stage.OrvaneTreeItemColor = {C::Rnd, C::Rnd, C::Rnd, C::Rnd};
+}
+
+// A belt along the fifth row carries its pieces one cell to the right after every move.
+void Belt(StageBuilder& b) {
+    Stage& stage = b.Record();
+    const int start = StageBuilder::Cell(1, 4);
+    for (int x = 1; x <= 7; ++x) {
+        const char* type = x == 1 ? "Start" : x == 7 ? "End" : "Mid";
+        stage.panels[static_cast<std::size_t>(StageBuilder::Cell(x, 4))].listinfo.push_back(
+            {P::ConveyerBelt, 1, 0,
+             std::string("{\"Type\":\"") + type +
+                 "\",\"Dir_In\":\"Left\",\"Dir_Out\":\"Right\",\"WaropIndex\":" +
+                 std::to_string(start) + "}"});
     }
 }
 
-Stage OrderN(const Place& place) {
-    StageBuilder b = Board(place, false);
-    b.Group(M::OrderN);
-    std::vector<Obstacle> known;
-    for (auto [obstacle, first] : kObstacles) {
-        if (place.number == first) {
-            AddObstacle(b, place, obstacle);
-            ColourGoal(b, place, M::OrderN, 15);
-            return b.Build();
-        }
-        if (first < place.number) known.push_back(obstacle);
+void ItemTrees(StageBuilder& b, const Place& place) {
+    const int defence = place.tier == Tier::Hard ? 3 : 2;
+    for (int x : {2, 6}) b.Blocker(x, 4, P::S_Tree, defence);
+    CountedGoal(b, M::OrderN, K::S_Tree, P::S_Tree);
+}
+
+// A monster of the first colour eats matches of its colour; full, it may be flown.
+void JellyMonster(StageBuilder& b) {
+    b.Piece(4, 5, I::JellyMon, C::RED);
+}
+
+// Bottle cages open to keys; new keys keep coming while a cage stands.
+void Bottles(StageBuilder& b) {
+    for (int x : {2, 6}) b.Panel(x, 2, P::Bottle_Cage, 2);
+    for (auto [x, y] : {std::pair{2, 5}, {6, 5}}) b.Piece(x, y, I::Key);
+    Stage& stage = b.Record();
+    stage.KeySpawnLine = stage.defaultSpawnLine;
+    stage.Key_MinExist = 1;
+    stage.Key_MaxExist = 2;
+    stage.Key_Interval = 3;
+    stage.Key_SpawnCnt = 1;
+    CountedGoal(b, M::OrderN, K::Bottle, P::Bottle_Cage);
+}
+
+// Every cell takes its pieces from its left: pieces enter on the first column and travel to
+// the right, past cages in the last columns.
+void SideDrop(StageBuilder& b) {
+    Stage& stage = b.Record();
+    stage.isUseGravity = true;
+    stage.DropDirs.assign(Stage::CellCount, {DROP_DIR::L});
+    stage.defaultSpawnLineY.fill(true);
+    for (int y = 2; y <= 6; y += 2) b.Panel(7, y, P::Ice_Cage, 1);
+    CountedGoal(b, M::OrderN, K::IceCage, P::Ice_Cage);
+}
+
+void MagicColours(StageBuilder& b) {
+    for (int x : {1, 7}) b.Panel(x, 5, P::MagicColor, 1);
+}
+
+// The side gimmicks stand in columns 1 and 7, rows 2 to 5, which every board shape keeps.
+void SidePieces(StageBuilder& b, int y, ItemType type) {
+    for (int x : {1, 7}) b.Piece(x, y, type);
+}
+
+void TimeBombs(StageBuilder& b, const Place& place) {
+    SidePieces(b, 3, I::TimeBomb);
+    Stage& stage = b.Record();
+    // On the easier tiers the bombs outlast the move limit.
+    const bool tight = place.tier == Tier::Medium || place.tier == Tier::Hard;
+    stage.TimeBomb_FirstCount = tight ? place.Moves() - 6 : place.Moves() + 1;
+    stage.isOrderSMission = true;
+    b.Goal(M::OrderS, K::TimeBomb, 2);
+}
+
+// Gimmicks join the map at these stages. A middle gimmick stands in the middle of the board,
+// one per stage; a side gimmick stands in the two side columns and joins a middle one. Each
+// is shown alone on the first plain-goal stage of a rest or easy tier from its number on, then
+// mixed with the known ones.
+struct Introduction {
+    void (*add)(StageBuilder&, const Place&);
+    int from;
+    bool side;
+    // Warps and side drops pass pieces through the outer columns and rows.
+    bool fullBoard = false;
+};
+
+constexpr std::array<Introduction, 18> kObstacles = {{
+    {Cages, 11, false},
+    {Bread, 15, false},
+    {[](StageBuilder& b, const Place&) { Crackers(b); }, 25, false},
+    {[](StageBuilder& b, const Place&) { SidePieces(b, 2, I::Chameleon); }, 40, true},
+    {[](StageBuilder& b, const Place&) { Rings(b); }, 53, false},
+    {[](StageBuilder& b, const Place&) { Sweets(b); }, 60, false},
+    {[](StageBuilder& b, const Place&) { SidePieces(b, 4, I::Mystery); }, 71, true},
+    {[](StageBuilder& b, const Place&) { Ghost(b); }, 72, false},
+    {Cake, 100, false},
+    {[](StageBuilder& b, const Place&) { MagicColours(b); }, 110, true},
+    {[](StageBuilder& b, const Place&) { Warp(b); }, 123, false, true},
+    {TimeBombs, 130, true},
+    {[](StageBuilder& b, const Place&) { Tree(b); }, 140, false},
+    {[](StageBuilder& b, const Place&) { Belt(b); }, 152, false},
+    {ItemTrees, 170, false},
+    {[](StageBuilder& b, const Place&) { JellyMonster(b); }, 172, false},
+    {[](StageBuilder& b, const Place&) { Bottles(b); }, 182, false},
+    {[](StageBuilder& b, const Place&) { SideDrop(b); }, 212, false, true},
+}};
+
+Place At(int number) {
+    const int offset = number - CurveStages::FirstNumber;
+    return {number, kBlock[static_cast<std::size_t>(offset % 10)], offset / 10};
+}
+
+// The first plain-goal stage of a rest or easy tier from `from` on.
+int FirstStage(int from) {
+    int number = from;
+    while (ContentTables::GroupOf(number) != M::OrderN ||
+           (At(number).tier != Tier::Rest && At(number).tier != Tier::Easy)) {
+        ++number;
     }
-    AddObstacle(b, place,
-                known[static_cast<std::size_t>(place.Variant(static_cast<int>(known.size())))]);
+    return number;
+}
+
+// The gimmicks known before a stage, middle or side ones.
+std::vector<const Introduction*> Known(const Place& place, bool side) {
+    std::vector<const Introduction*> known;
+    for (const Introduction& intro : kObstacles) {
+        if (intro.side == side && FirstStage(intro.from) < place.number) known.push_back(&intro);
+    }
+    return known;
+}
+
+// From the first side gimmick on, every stage but a rest carries one of the known ones.
+void AddSide(StageBuilder& b, const Place& place) {
+    const std::vector<const Introduction*> sides = Known(place, true);
+    if (sides.empty() || place.tier == Tier::Rest) return;
+    sides[static_cast<std::size_t>(place.number / 2) % sides.size()]->add(b, place);
+}
+
+Stage OrderN(const Place& place) {
+    for (const Introduction& intro : kObstacles) {
+        if (FirstStage(intro.from) != place.number) continue;
+        StageBuilder b = Board(place, intro.fullBoard);
+        b.Group(M::OrderN);
+        intro.add(b, place);
+        ColourGoal(b, place, M::OrderN, 15);
+        return b.Build();
+    }
+    const std::vector<const Introduction*> middles = Known(place, false);
+    const Introduction& middle =
+        *middles[static_cast<std::size_t>(place.Variant(static_cast<int>(middles.size())))];
+    StageBuilder b = Board(place, middle.fullBoard);
+    b.Group(M::OrderN);
+    middle.add(b, place);
+    AddSide(b, place);
     ColourGoal(b, place, M::OrderN, 18);
     return b.Build();
 }
@@ -195,6 +332,7 @@ Stage OrderS(const Place& place) {
     b.Group(M::OrderS);
     b.Goal(M::OrderS, K::Line, place.Count(3));
     if (place.tier != Tier::Rest) b.Goal(M::OrderS, K::Bomb, place.Count(2));
+    AddSide(b, place);
     return b.Build();
 }
 
@@ -230,12 +368,20 @@ Stage Bear(const Place& place) {
     return b.Build();
 }
 
+constexpr int kIceCreamCreatorFrom = 195;
+
 Stage IceCream(const Place& place) {
     StageBuilder b = Board(place, false);
     b.Group(M::IceCream);
     const int bottom = place.tier == Tier::Rest ? 5 : 6;
     for (int y = 5; y <= bottom; ++y) {
         for (int x : {2, 3, 5, 6}) b.Blocker(x, y, P::IceCream_Block, 1);
+    }
+    // Later ice cream stages grow more from a creator between the blocks.
+    if (place.number >= kIceCreamCreatorFrom) {
+        b.Blocker(4, 6, P::IceCream_Creator, 1);
+        b.Record().IceCream_Interval = 2;
+        b.Record().IceCreamCreator_Interval = 3;
     }
     CountedGoal(b, M::IceCream, K::IceCream, P::IceCream_Block);
     return b.Build();
@@ -313,11 +459,29 @@ void Stars(Stage& stage, const Place& place) {
 std::vector<CurveStages::Entry> CurveStages::All() {
     std::vector<Entry> entries;
     for (int number = FirstNumber; number <= ContentTables::StageCount; ++number) {
-        const int offset = number - FirstNumber;
-        Place place{number, kBlock[static_cast<std::size_t>(offset % 10)], offset / 10};
+        const Place place = At(number);
         Stage stage = Make(place);
         Stars(stage, place);
         entries.push_back({number, place.Rule().band, std::move(stage)});
+    }
+    return entries;
+}
+
+std::vector<CurveStages::Entry> CurveStages::Specials() {
+    // Below even the hard tier: the missions are the part's challenge.
+    constexpr ClearBand kBand{10, 60};
+    std::vector<Entry> entries;
+    for (int part = 0; part < Parts; ++part) {
+        const int last = std::min(StagesPerPart * (part + 1), ContentTables::StageCount);
+        for (int level = 0; level < SpecialLevels; ++level) {
+            // A hard take on one of the part's last stages, with fewer moves each level.
+            const int model = last - level;
+            const Place place{model, Tier::Hard, (model - FirstNumber) / 10};
+            Stage stage = Make(place);
+            stage.limit_Move -= 2 + level / 2;
+            Stars(stage, place);
+            entries.push_back({FirstSpecialNumber + 10 * part + level, kBand, std::move(stage)});
+        }
     }
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ClearBand.h"
 #include "data/stage/Stage.h"
 
 // The stages after the starter stages, made by one rule from the stage number: its place in
@@ -11,13 +12,6 @@ namespace CurveStages {
 
 inline constexpr int FirstNumber = 11;
 
-// The share of the automatic player's plays (in percent, over many seeds) that should clear
-// a stage, chosen by its place on the curve.
-struct ClearBand {
-    int low;
-    int high;
-};
-
 struct Entry {
     int number;
     ClearBand band;
@@ -25,5 +19,15 @@ struct Entry {
 };
 
 std::vector<Entry> All();
+
+// The special missions: five levels for each part of the map, numbered
+// FirstSpecialNumber + 10 x part + level, harder than the stages of their part.
+inline constexpr int FirstSpecialNumber = 10001;
+inline constexpr int SpecialLevels = 5;
+// One part per row of the mission reward table; part p holds stages 20 p + 1 to 20 p + 20.
+inline constexpr int Parts = 15;
+inline constexpr int StagesPerPart = 20;
+
+std::vector<Entry> Specials();
 
 }  // namespace CurveStages

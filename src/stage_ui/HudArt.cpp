@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/PlaceholderArt.h"
 #include "engine/render/PlaceholderPaint.h"
+#include "stage_ui/StageBanners.h"
 
 namespace {
 
@@ -120,6 +122,36 @@ PlaceholderImage Badge(Color tint, bool plus) {
     return Done(canvas);
 }
 
+// A ribbon with folded ends carrying its words: purple for the combos, blue for the
+// shuffle, gold for bonus time.
+PlaceholderImage Banner(std::string_view spriteName, const std::string& words,
+                        engine::PlaceholderArt& art) {
+    constexpr int W = 620;
+    constexpr int H = 150;
+    const Color tint = spriteName == "ui_banner_shuffle" ? Color::FromBytes(60, 150, 240)
+                       : spriteName == "ui_banner_bonus" ? Color::FromBytes(245, 170, 30)
+                                                         : Color::FromBytes(200, 70, 200);
+    Canvas canvas(W, H, 2);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side < 0 ? 0.0f : static_cast<float>(W);
+        const float in = side < 0 ? 90.0f : W - 90.0f;
+        const Path tail = {{x, 40}, {in, 40}, {in, 130}, {x, 130}, {x - side * 36, 85}};
+        canvas.Fill(Shapes::Clockwise(tail), Paint::Solid(Darker(tint, 0.35f)));
+    }
+    const Path body = Shapes::RoundedRect({50, 16, W - 100.0f, 104}, 20);
+    canvas.Fill(Shapes::Transformed(body, {W / 2.0f, H / 2.0f}, 1.0f, {0, 8}),
+                Paint::Solid({0, 0, 0, 0.3f}));
+    canvas.Fill(Shapes::RoundedRect({44, 10, W - 88.0f, 116}, 24), Paint::Solid(Color::white()));
+    canvas.Fill(body, Paint::Linear(Lighter(tint, 0.35f), {0, 16}, Darker(tint, 0.15f), {0, 120}));
+    for (const Vector2 spark : {Vector2{70, 24}, Vector2{W - 72.0f, 110}, Vector2{W - 110.0f, 26}})
+        canvas.Fill(Shapes::Star(spark, 16, 5, 4), Paint::Solid(Color::white()));
+    PlaceholderImage image = Done(canvas);
+    if (image.surface)
+        art.DrawLabel(*image.surface, words, {80, 22, W - 160.0f, 92}, 76, Color::white(),
+                      Darker(tint, 0.6f));
+    return image;
+}
+
 }  // namespace
 
 void HudArt::Register(engine::PlaceholderArt& art) {
@@ -127,7 +159,9 @@ void HudArt::Register(engine::PlaceholderArt& art) {
 }
 
 std::optional<PlaceholderImage> HudArt::Draw(std::string_view spriteName,
-                                             engine::PlaceholderArt& /*art*/) {
+                                             engine::PlaceholderArt& art) {
+    if (const std::string words = StageBanners::BannerWords(spriteName); !words.empty())
+        return Banner(spriteName, words, art);
     if (spriteName == "booster_hammer") return Hammer();
     if (spriteName == "booster_bomb") return CrossBomb();
     if (spriteName == "booster_thunder") return Thunder();

@@ -10,7 +10,7 @@ struct PlaceholderImage;
 
 // Placeholder pictures for the stage HUD's own sprite names: the three boosters (a hammer,
 // a cross bomb, a thunderbolt), the padlock over a booster still locked and the badges
-// behind a booster's count.
+// behind a booster's count, and the stage banners' ribbons with their words.
 class HudArt {
 public:
     static void Register(engine::PlaceholderArt& art);

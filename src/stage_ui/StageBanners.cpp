@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "shell/SoundManager.h"
+#include "stage_ui/HudPool.h"
+#include "stage_ui/Text_Ani.h"
 
 namespace {
 
@@ -17,93 +18,106 @@ namespace {
 constexpr engine::Vector3 kBannerAt{0, 80, 0};
 constexpr engine::Vector2 kBannerSize{620, 150};
 constexpr int kBannerDepth = 40;
-constexpr int kBannerFont = 64;
+constexpr int kPrewarm = 2;
 
-struct ComboLine {
+struct BannerLine {
+    const char* sprite;
     const char* words;
     const char* voice;
 };
 
-// By combo value from 4; the last serves every higher value.
-constexpr ComboLine kComboLines[] = {
-    {"WELL DONE!", "compose_well_done"}, {"PERFECT!", "compose_perfect"},
-    {"VICTORY!", "compose_victory"},     {"FANTASTIC!", "compose_fantastic"},
-    {"AMAZING!", "compose_amazing"},     {"FOLLOW ME!", "compose_follow me"},
+// By banner index: the combo banners of 4 to 9-or-more chains, then the shuffling banner.
+constexpr BannerLine kTextAniLines[] = {
+    {"ui_banner_combo_0", "WELL DONE!", "compose_well_done"},
+    {"ui_banner_combo_1", "PERFECT!", "compose_perfect"},
+    {"ui_banner_combo_2", "VICTORY!", "compose_victory"},
+    {"ui_banner_combo_3", "FANTASTIC!", "compose_fantastic"},
+    {"ui_banner_combo_4", "AMAZING!", "compose_amazing"},
+    {"ui_banner_combo_5", "FOLLOW ME!", "compose_follow me"},
+    {"ui_banner_shuffle", "SHUFFLE!", ""},
 };
+constexpr BannerLine kBonusLine{"ui_banner_bonus", "BONUS TIME!", ""};
 
-const ComboLine& LineOf(int combo) {
-    constexpr int last = static_cast<int>(std::size(kComboLines)) - 1;
-    int i = combo - StageBanners::kFirstBannerCombo;
-    if (i < 0) i = 0;
-    if (i > last) i = last;
-    return kComboLines[i];
+const PoolTemplate kComboPool{
+    "PF_TextCombo", [](engine::GameObject& object) {
+        auto* banner = object.AddComponent<Text_Ani>();
+        for (const BannerLine& line : kTextAniLines)
+            banner->text_spr.push_back(engine::UITools::AddSprite(object, line.sprite, line.sprite,
+                                                                  kBannerSize, kBannerDepth));
+    }};
+
+const PoolTemplate kBonusPool{"PF_TextBonus", [](engine::GameObject& object) {
+                                  engine::UITools::AddSprite(object, kBonusLine.sprite,
+                                                             kBonusLine.sprite, kBannerSize,
+                                                             kBannerDepth);
+                              }};
+
+engine::GameObject* Take(const PoolTemplate& pool, engine::GameObject& parent) {
+    engine::GameObject* banner = PoolTake(pool, parent);
+    banner->transform().SetLocalPosition(kBannerAt);
+    banner->transform().SetLocalScale({1, 1, 1});
+    return banner;
 }
 
 }  // namespace
 
-std::string StageBanners::ComboWords(int combo) {
-    return LineOf(combo).words;
+const PoolTemplate& StageBanners::ComboPool() {
+    return kComboPool;
+}
+
+const PoolTemplate& StageBanners::BonusPool() {
+    return kBonusPool;
+}
+
+int StageBanners::ComboIndex(int combo) {
+    constexpr int last = kShufflingIndex - 1;
+    const int index = combo - kFirstBannerCombo;
+    return index < 0 ? 0 : (index > last ? last : index);
 }
 
 std::string StageBanners::ComboVoice(int combo) {
-    return LineOf(combo).voice;
+    return kTextAniLines[ComboIndex(combo)].voice;
 }
 
-void StageBanners::Awake() {
-    ComboBanner = MakeBanner("ComboText", "ui_banner_combo", "WELL DONE!", &ComboLabel);
-    ComboCountLabel =
-        engine::UITools::AddLabel(*ComboBanner, "ComboCount", "", 36, kBannerDepth + 2);
-    ComboCountLabel->transform().SetLocalPosition({0, -48, 0});
-    ShuffleBanner = MakeBanner("ShufflingText", "ui_banner_shuffle", "SHUFFLE!", nullptr);
-    BonusTimeBanner = MakeBanner("BonusTimeText", "ui_banner_bonus", "BONUS TIME!", nullptr);
-    m_StageEnd = StageLifetime::OnEnd([this] { HideAll(); });
+std::string StageBanners::BannerWords(std::string_view spriteName) {
+    for (const BannerLine& line : kTextAniLines)
+        if (spriteName == line.sprite) return line.words;
+    return spriteName == kBonusLine.sprite ? kBonusLine.words : "";
 }
 
-engine::GameObject* StageBanners::MakeBanner(const std::string& name, const std::string& sprite,
-                                             const std::string& text, engine::UILabel** label) {
-    engine::GameObject* banner = engine::UITools::AddChild(gameObject(), name);
-    banner->transform().SetLocalPosition(kBannerAt);
-    engine::UITools::AddSprite(*banner, "Bg", sprite, kBannerSize, kBannerDepth);
-    engine::UILabel* words =
-        engine::UITools::AddLabel(*banner, "Label", text, kBannerFont, kBannerDepth + 1);
-    words->SetBold(true);
-    words->SetEffect(engine::TextEffect::Outline, engine::Color::FromBytes(90, 30, 110));
-    if (label != nullptr) *label = words;
-    banner->SetActive(false);
-    return banner;
+void StageBanners::Start() {
+    if (ObjectPool::Instance != nullptr) {
+        ObjectPool::Instance->CreatePool(&kComboPool, kPrewarm);
+        ObjectPool::Instance->CreatePool(&kBonusPool, kPrewarm);
+    }
+    // The banners of a stage that ends go back at once.
+    m_StageEnd = StageLifetime::OnEnd([this] { PoolReturnShown(gameObject()); });
 }
 
-void StageBanners::Show(engine::GameObject& banner) {
-    engine::Transform& t = banner.transform();
-    engine::Tweens::Kill(t);
-    banner.SetActive(true);
+void StageBanners::ShowTextAni(int index) {
+    if (ObjectPool::Instance == nullptr) return;
+    engine::GameObject* banner = Take(kComboPool, gameObject());
+    banner->GetComponent<Text_Ani>()->SetTextAni(index);
+    // A short pop as it appears; the tween dies with the banner's return.
+    engine::Transform& t = banner->transform();
     t.SetLocalScale({0.2f, 0.2f, 1});
-    engine::Sequence::Create()
-        .SetTarget(t)
-        .Append(engine::Tween::Scale(t, 1.0f, kBannerGrowTime))
-        .AppendInterval(kBannerTime - kBannerGrowTime)
-        .OnComplete([&banner] { banner.SetActive(false); });
+    engine::Tween::Scale(t, 1.0f, kBannerGrowTime);
 }
 
 void StageBanners::ComboText(int combo) {
     if (combo < kFirstBannerCombo) return;
-    ComboLabel->SetText(ComboWords(combo));
-    ComboCountLabel->SetText(std::to_string(combo) + " COMBO");
-    Show(*ComboBanner);
+    ShowTextAni(ComboIndex(combo));
     SoundManager::Instance().PlayEffect(ComboVoice(combo), false, 1.0f);
 }
 
 void StageBanners::ShufflingText() {
-    Show(*ShuffleBanner);
+    ShowTextAni(kShufflingIndex);
 }
 
 void StageBanners::BonusTime() {
-    Show(*BonusTimeBanner);
-}
-
-void StageBanners::HideAll() {
-    for (engine::GameObject* banner : {ComboBanner, ShuffleBanner, BonusTimeBanner}) {
-        engine::Tweens::Kill(banner->transform());
-        banner->SetActive(false);
-    }
+    if (ObjectPool::Instance == nullptr) return;
+    engine::GameObject* banner = Take(kBonusPool, gameObject());
+    engine::Sequence::Create()
+        .SetTarget(banner->transform())
+        .InsertCallback(kBonusBannerTime, [banner] { PoolReturn(*banner); });
 }

@@ -1,25 +1,29 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "board/StageLifetime.h"
 #include "engine/base/Port.h"
 #include "engine/core/Behaviour.h"
 #include "match/ports/IStageBanners.h"
 
-namespace engine {
-class GameObject;
-class UILabel;
-}  // namespace engine
+struct PoolTemplate;
 
-// The banners that pop up over the board on the stage HUD: combo, shuffle and bonus time,
-// each shown for a moment and then hidden.
+// The banners that pop up over the board on the stage HUD, taken from the object pool:
+// combo and shuffle banners are `Text_Ani` copies of "PF_TextCombo" showing one of their
+// seven sprites, the bonus-time banner a copy of "PF_TextBonus" given back after 1.1 s.
 class StageBanners : public engine::Behaviour, public IStageBanners {
 public:
-    static constexpr float kBannerTime = 1.1f;
+    static constexpr float kBonusBannerTime = 1.1f;
     static constexpr float kBannerGrowTime = 0.15f;
     // Combo values from here on have their own banner.
     static constexpr int kFirstBannerCombo = 4;
+    // The banner index of the shuffling banner; 0..5 are the combo banners.
+    static constexpr int kShufflingIndex = 6;
+
+    static const PoolTemplate& ComboPool();
+    static const PoolTemplate& BonusPool();
 
     // Set by the scene that builds the banners; goes with them.
     engine::PortRegistration m_Port;
@@ -27,24 +31,17 @@ public:
     void ShufflingText() override;
     void BonusTime() override;
 
-    // The banner's words and its voice for a combo value of 4 or more.
-    static std::string ComboWords(int combo);
+    // The banner index and the voice for a combo value of 4 or more.
+    static int ComboIndex(int combo);
     static std::string ComboVoice(int combo);
-
-    engine::GameObject* ComboBanner = nullptr;
-    engine::UILabel* ComboLabel = nullptr;
-    engine::UILabel* ComboCountLabel = nullptr;
-    engine::GameObject* ShuffleBanner = nullptr;
-    engine::GameObject* BonusTimeBanner = nullptr;
+    // The words a banner sprite shows; empty for names that are not a banner's.
+    static std::string BannerWords(std::string_view spriteName);
 
 protected:
-    void Awake() override;
+    void Start() override;
 
 private:
-    engine::GameObject* MakeBanner(const std::string& name, const std::string& sprite,
-                                   const std::string& text, engine::UILabel** label);
-    void Show(engine::GameObject& banner);
-    void HideAll();
+    void ShowTextAni(int index);
 
     StageLifetime::Subscription m_StageEnd;
 };

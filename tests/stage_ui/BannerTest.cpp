@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "board/StageLifetime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "stage_ui/Anim_Text.h"
+#include "stage_ui/StageBanners.h"
 #include "stage_ui/Text_Ani.h"
 
 namespace {
@@ -82,6 +86,93 @@ TEST_F(BannerTest, AnimatedTextGoesBackWhenItsClipHasPlayed) {
     EXPECT_TRUE(text->gameObject().activeSelf());
     Frames(4);
     EXPECT_FALSE(text->gameObject().activeSelf());
+}
+
+class StageBannersTest : public BannerTest {
+protected:
+    void SetUp() override {
+        BannerTest::SetUp();
+        engine::Tweens::Install();
+        banners = engine::UITools::AddChild(*parent, "StageBanners")->AddComponent<StageBanners>();
+        Frames(1);
+    }
+    std::vector<engine::GameObject*> Shown() const {
+        std::vector<engine::GameObject*> shown;
+        engine::GameObject& layer = banners->gameObject();
+        for (std::size_t i = 0; i < layer.childCount(); ++i)
+            if (layer.GetChild(i)->activeSelf()) shown.push_back(layer.GetChild(i));
+        return shown;
+    }
+
+    StageBanners* banners = nullptr;
+};
+
+TEST_F(StageBannersTest, CombosAndTheShuffleShowOnePooledTextAniSprite) {
+    struct Case {
+        int combo;  // 0: the shuffle
+        int index;  // -1: no banner
+    };
+    const Case cases[] = {{3, -1}, {4, 0}, {5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 5}, {14, 5}, {0, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo);
+        if (c.combo == 0) {
+            banners->ShufflingText();
+        } else {
+            banners->ComboText(c.combo);
+        }
+        const std::vector<engine::GameObject*> shown = Shown();
+        if (c.index < 0) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        auto* text = shown[0]->GetComponent<Text_Ani>();
+        ASSERT_NE(text, nullptr) << "a copy of " << StageBanners::ComboPool().name;
+        ASSERT_EQ(text->text_spr.size(), 7u);
+        EXPECT_EQ(text->sel_spr, text->text_spr[static_cast<std::size_t>(c.index)]);
+        EXPECT_FALSE(StageBanners::BannerWords(text->sel_spr->spriteName()).empty());
+        Frames(121);
+        EXPECT_TRUE(Shown().empty()) << "back in its pool after 2 s";
+    }
+}
+
+TEST_F(StageBannersTest, ComboBannersSpeakTheirWords) {
+    const struct {
+        int combo;
+        const char* voice;
+    } cases[] = {{4, "compose_well_done"}, {5, "compose_perfect"}, {6, "compose_victory"},
+                 {7, "compose_fantastic"}, {8, "compose_amazing"}, {9, "compose_follow me"},
+                 {30, "compose_follow me"}};
+    for (const auto& c : cases) EXPECT_EQ(StageBanners::ComboVoice(c.combo), c.voice) << c.combo;
+}
+
+TEST_F(StageBannersTest, BonusBannerGoesBackAfterItsTimeAndIsTakenAgain) {
+    banners->BonusTime();
+    std::vector<engine::GameObject*> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    engine::GameObject* first = shown[0];
+    EXPECT_EQ(first->GetComponent<Text_Ani>(), nullptr);
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, 1.0f);
+    Frames(64);  // 1.1 s is 66 frames
+    EXPECT_TRUE(first->activeSelf());
+    Frames(3);
+    EXPECT_TRUE(Shown().empty());
+    banners->BonusTime();
+    shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], first) << "the pooled copy serves again";
+}
+
+TEST_F(StageBannersTest, AnEndingStageTakesItsBannersBack) {
+    banners->ComboText(6);
+    banners->ShufflingText();
+    banners->BonusTime();
+    EXPECT_EQ(Shown().size(), 3u);
+    StageLifetime::End();
+    EXPECT_TRUE(Shown().empty());
+    Frames(130);
+    banners->ComboText(4);
+    EXPECT_EQ(Shown().size(), 1u) << "banners still come after a restart";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 // Placeholder pictures for the board's sprite names (see BoardSpriteName): the six piece
 // colours as gems of six different shapes, so that the colours can be told apart by shape
-// alone, special pieces with their marks, floor tiles, cages and gimmick tiles, and the
-// labelled icons of the other pieces and goals.
+// alone, special pieces with their marks, floor tiles, the gimmick pieces and panels and the
+// goal icons drawn as what they are, and labelled icons and tiles for any other board name.
 class BoardArt {
 public:
     // Adds the board's names to the art generator; done once where the sprites are made.
@@ -16,4 +16,6 @@ public:
     // The picture of a board name; none for the names of others.
     static std::optional<engine::PlaceholderImage> Draw(std::string_view spriteName,
                                                         engine::PlaceholderArt& art);
+    // The picture of a gimmick piece or panel or of a goal icon; none for other names.
+    static std::optional<engine::PlaceholderImage> DrawGimmick(std::string_view spriteName);
 };

@@ -101,7 +101,8 @@ BoardSpriteName BoardSpriteName::Parse(std::string_view spriteName) {
     std::string_view prefix;
     if (StartsWith(lower, "panel_")) {
         prefix = "panel";
-        if (Contains(lower, "default") || Contains(lower, "floor"))
+        // "panel_wafer_floor_N" is a gimmick lying on the floor, not the floor itself.
+        if (Contains(lower, "default") || StartsWith(lower, "panel_floor"))
             out.kind = Kind::Floor;
         else if (Contains(lower, "cage"))
             out.kind = Kind::Cage;

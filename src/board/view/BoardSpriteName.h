@@ -15,10 +15,13 @@
 //   item_0<c>_Bomb               bomb piece
 //   item_butterfly<c>[_NN]       butterfly piece; NN's last digit is its wing beat's frame
 //   item_rainbow                 rainbow piece
-//   panel_... (default, floor)   board floor tile; a trailing odd number gives the dark tone
-//   panel_... (cage)             cage over a piece, see-through (frosted when "ice")
-//   panel_...                    other board gimmicks: labelled tiles
-//   item_..., Mission_..., Food_...   other pieces and goals: labelled icons
+//   panel_floor_..., panel_..default..   board floor tile; a trailing odd number gives the
+//                                dark tone
+//   panel_... (cage)             cage over a piece
+//   panel_...                    other board gimmicks
+//   item_..., Mission_..., Food_...   other pieces and goals
+// BoardArt draws the gimmicks and goals it knows as what they are, the rest as labelled
+// tiles and icons.
 struct BoardSpriteName {
     enum class Kind { None, Piece, Floor, Cage, Panel, Icon };
     enum class Mark { None, LineX, LineY, Cross, Bomb, Butterfly, Rainbow };

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessText.h"
 #include "SurfacePicture.h"
 #include "board/view/BoardArt.h"
 #include "board/view/BoardSpriteName.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/PlaceholderArt.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextRenderer.h"
 
 namespace {
 
@@ -142,19 +140,15 @@ TEST_F(BoardArtTest, BoardNamesGetTheBoardsPicturesAndOthersTheCommonOnes) {
     EXPECT_EQ(BoardArt::Draw("btn_ok", art_), std::nullopt);
 }
 
-TEST(BoardArtLabelTest, GimmickTilesAndCagesCarryText) {
-    engine::RendererOptions options;
-    options.headless = true;
-    const std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(options);
-    const std::unique_ptr<engine::FontLibrary> fonts = engine::FontLibrary::Create();
-    ASSERT_NE(renderer, nullptr);
-    ASSERT_NE(fonts, nullptr);
-    engine::TextRenderer text(*renderer, *fonts);
+// Board names without a picture of their own show their name.
+TEST(BoardArtLabelTest, UnknownTilesAndIconsCarryText) {
+    const test_support::HeadlessText headless;
+    ASSERT_NE(headless.text, nullptr);
     PlaceholderArt plain(nullptr);
-    PlaceholderArt labelled(&text);
+    PlaceholderArt labelled(headless.text.get());
     BoardArt::Register(plain);
     BoardArt::Register(labelled);
-    for (const char* name : {"panel_bread_01", "panel_ice_cage_02", "Mission_LB"}) {
+    for (const char* name : {"panel_sugar_01", "item_sugar", "Mission_X"}) {
         const Picture without(*plain.Draw(name).surface);
         const Picture with(*labelled.Draw(name).surface);
         EXPECT_GT(test_support::MeanPixelDifference(without, with), 0.005) << name;

@@ -8,6 +8,7 @@
 
 #include "board/view/BoardSpriteName.h"
 #include "board/view/EffectArt.h"
+#include "board/view/PieceFrameArt.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PlaceholderPaint.h"
 
@@ -286,6 +287,7 @@ std::optional<PlaceholderImage> BoardArt::Draw(std::string_view spriteName, Plac
 }
 
 void BoardArt::Register(PlaceholderArt& art) {
+    PieceFrameArt::Register(art);
     art.AddRule(&BoardArt::Draw);
     EffectArt::Register(art);
 }

@@ -7,6 +7,7 @@
 #include "abilities/effects/EffectManager.h"
 #include "abilities/ports/IAbilityHost.h"
 #include "board/Board.h"
+#include "board/BoardTweens.h"
 #include "board/items/GhostItem.h"
 #include "board/items/NormalItem.h"
 #include "board/panels/CakePanel.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr float kCell = 0.72f;
+// A bursting ghost rises in front of the board and grows to twice its size.
+constexpr float kGhostLift = 2.5f;
+constexpr float kGhostScale = 2.0f;
 
 bool HoldsRestingPlainPiece(const Board* bd) {
     return bd != nullptr && !bd->m_ItemBrusting && !bd->m_DropAnim &&
@@ -67,7 +71,10 @@ engine::Routine AbilityManager::Co_Ability_Ghost(Board* board, ItemAction comple
         // A pulsing ghost would be scaled back under its rise.
         if (m_MatchMgr != nullptr && m_MatchMgr->FocusContainsItem<GhostItem>())
             m_MatchMgr->FocusInit();
-        ghost->m_Scale = 2.0f;
+        ghost->m_Position.z -= kGhostLift;
+        BoardTweens::Play(BoardTweens::StageSequence().Append(BoardTweens::Drive<Item>(
+                              *ghost, &Item::m_Scale, ghost->m_Scale, kGhostScale, kGhostRise)),
+                          true);
     }
     co_await engine::WaitForSeconds{kGhostRise};
     if (auto* ghost = dynamic_cast<GhostItem*>(board->m_Item.get())) ghost->Animation_play();

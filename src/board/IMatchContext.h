@@ -38,6 +38,8 @@ public:
     // A full jelly monster is selected (true) or deselected or flown (false): the HUD shows
     // or hides its hint.
     virtual void JellyMon_Select(bool /*var*/) {}
+    // The number of the stage being played.
+    virtual int StageIndex() const { return 0; }
     // A player move: A the pressed piece, B the neighbour it was swiped onto.
     virtual void RequestSwitching(Item* /*A*/, Item* /*B*/) {}
     // The stage is in its bonus time: timed gimmick pieces stop spawning.

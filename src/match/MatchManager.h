@@ -189,6 +189,7 @@ public:
     TouchState TouchMode() const override { return m_TouchState; }
     void SetTouchMode(TouchState mode) override { m_TouchState = mode; }
     void JellyMon_Select(bool var) override;
+    int StageIndex() const override { return m_StageIndex; }
     void RequestSwitching(Item* A, Item* B) override { Switching(A, B); }
     // The HUD's selected booster takes the tapped cell.
     void CashItemUse(Board& board) override;

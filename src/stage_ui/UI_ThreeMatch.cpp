@@ -218,6 +218,7 @@ void UI_ThreeMatch::UI_Init(int stageIndex) {
     RaiseWidgets(m_RaisedButton, false);
     m_RaisedButton = nullptr;
     UI_Block->SetActive(false);
+    UI_JellyMonText->gameObject().SetActive(false);
     CashItemInit();
 }
 

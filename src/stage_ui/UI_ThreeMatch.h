@@ -83,6 +83,8 @@ public:
     // opens the booster shop instead.
     void CashItemSelect(CashItem c_item);
     void CashItemUse(Board& board) override;
+    // A full jelly monster waits for its cell: the blocker and the hint show together.
+    void JellyMon_Select(bool var) override;
     int CashUseTotal() const override;
     // Every HUD button lands here by its object's name.
     void ButtonClick(const std::string& name);
@@ -99,6 +101,7 @@ public:
     std::array<engine::GameObject*, CashItemCount> CashItemEffect{};
     std::array<engine::GameObject*, CashItemCount> List_CashItemButton{};
     engine::GameObject* UI_Block = nullptr;
+    engine::UILabel* UI_JellyMonText = nullptr;
     // The save data the booster counts come from; the game root's when not set.
     GameData* m_GameData = nullptr;
 

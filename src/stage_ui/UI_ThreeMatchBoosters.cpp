@@ -26,6 +26,8 @@
 #include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
 #include "stage_ui/HudPool.h"
+#include "stage_ui/PopupWidgets.h"
+#include "stage_ui/TextRows.h"
 #include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
@@ -48,6 +50,9 @@ constexpr int RaiseBy = 1001;
 // The blocker dims the HUD above and below the board and leaves the board open for the tap.
 constexpr float BlockStripHeight = 300.0f;
 constexpr float BlockStripY = 490.0f;
+// The jelly monster's hint sits on the dimmed strip above the board.
+constexpr float JellyMonTextY = 380.0f;
+constexpr int JellyMonTextSize = 36;
 
 constexpr std::array<const char*, UI_ThreeMatch::CashItemCount> BoosterSprites = {
     "booster_hammer", "booster_bomb", "booster_thunder"};
@@ -189,6 +194,13 @@ void UI_ThreeMatch::BuildBoosterBar(engine::GameObject& self) {
     // booster buttons below stay open, so another booster can be picked straight away.
     UI_Block->FindChild("Top")->AddComponent<engine::BoxCollider2D>();
     UI_Block->SetActive(false);
+    UI_JellyMonText =
+        UITools::AddLabel(self, "UI_JellyMonText", "", JellyMonTextSize, BlockDepth + 1);
+    UI_JellyMonText->SetColor(engine::Color{1, 1, 1, 1});
+    UI_JellyMonText->SetBold(true);
+    UI_JellyMonText->SetEffect(engine::TextEffect::Outline);
+    UI_JellyMonText->transform().SetLocalPosition({0, JellyMonTextY, 0});
+    UI_JellyMonText->gameObject().SetActive(false);
     m_SceneLayer = UITools::AddChild(self, "CashScenes");
 }
 
@@ -252,6 +264,12 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
     if (m_RaisedButton != SelectCashItemObject) RaiseWidgets(m_RaisedButton, false);
     RaiseWidgets(SelectCashItemObject, true);
     m_RaisedButton = SelectCashItemObject;
+}
+
+void UI_ThreeMatch::JellyMon_Select(bool var) {
+    if (var) UI_JellyMonText->SetText(PopupWidgets::Text(TextRows::JellyMonSelect));
+    UI_Block->SetActive(var);
+    UI_JellyMonText->gameObject().SetActive(var);
 }
 
 void UI_ThreeMatch::ButtonClick(const std::string& name) {

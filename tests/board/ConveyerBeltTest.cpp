@@ -108,6 +108,36 @@ TEST_F(ConveyerBeltTest, SegmentLooksFollowTheirSides) {
     }
 }
 
+TEST_F(ConveyerBeltTest, OpenEndsMaskTheNeighbourOnTheirOpenSideOnly) {
+    const float c = 0.72f;
+    struct Case {
+        const char *type, *in, *out;
+        engine::Vector3 point;  // relative to the belt cell's centre
+        bool covered;
+    };
+    const Case cases[] = {
+        {"Start", "Left", "Right", {-c, 0, 0}, true},
+        {"Start", "Left", "Right", {-c * 0.45f, 0, 0}, false},
+        {"Start", "Left", "Right", {c, 0, 0}, false},
+        {"Start", "Top", "Bottom", {0, c, 0}, true},
+        {"End", "Left", "Right", {c, 0, 0}, true},
+        {"End", "Left", "Right", {-c, 0, 0}, false},
+        {"End", "Top", "Right", {c, c * 0.3f, 0}, true},
+        {"End", "Top", "Bottom", {0, -c, 0}, true},
+        {"Mid", "Left", "Right", {-c, 0, 0}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.type) + " " + k.in + " " + k.out);
+        Board* bd = At(4, 4);
+        bd->Init(4, 4, stage);
+        Board::m_ListConveyerBeltPanel.clear();
+        Belt(4, 4, Record(k.type, k.in, k.out, 40));
+        ASSERT_EQ(Board::m_ListConveyerBeltPanel.size(), 1u);
+        const auto& mask = Board::m_ListConveyerBeltPanel.front()->m_Mask;
+        EXPECT_EQ(mask.has_value() && mask->Covers(k.point), k.covered);
+    }
+}
+
 TEST_F(ConveyerBeltTest, StartWithoutAnEndCompletesAndABrokenRecordMeansNoBelt) {
     Belt(0, 0, Record("Start", "Left", "Right", 0));
     Belt(5, 5, "{not json");

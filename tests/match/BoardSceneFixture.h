@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
 #include "match/MatchManager.h"
+#include "match/steps/BaseStep.h"
 #include "match/view/BoardView.h"
 
 // A test on a headless stage scene. The stage is a full board of plain pieces in four colours
@@ -37,6 +38,17 @@ protected:
         const auto i = static_cast<std::size_t>(x + 9 * y);
         stage.colors[i] = color;
         stage.items[i] = type;
+    }
+
+    void AddPanel(int x, int y, PanelType type, int defence) {
+        stage.panels[static_cast<std::size_t>(x + 9 * y)].listinfo.push_back(
+            {type, defence, 0, ""});
+    }
+
+    // A move has settled: the gimmicks act once.
+    void SettleAfterAMove() {
+        BaseStep::isItemStep = true;
+        mgr().SetStep(StepType::Matching);
     }
 
     void Start() {

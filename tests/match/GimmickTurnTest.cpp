@@ -17,17 +17,6 @@ namespace {
 // The gimmick steps on a running stage scene, with their timed animations.
 class GimmickTurnTest : public BoardSceneFixture {
 protected:
-    void AddPanel(int x, int y, PanelType type, int defence) {
-        stage.panels[static_cast<std::size_t>(x + 9 * y)].listinfo.push_back(
-            {type, defence, 0, ""});
-    }
-
-    // A move has settled: the gimmicks act once.
-    void SettleAfterAMove() {
-        BaseStep::isItemStep = true;
-        mgr().SetStep(StepType::Matching);
-    }
-
     // Where `clip` first played among all plays; -1 when it never did.
     int FirstPlay(std::string_view clip) const {
         const auto& plays = scene->Audio().Plays();

@@ -9,6 +9,7 @@
 #include "../match/TestStages.h"
 #include "TestPorts.h"
 #include "abilities/AbilitiesShell.h"
+#include "board/items/JellyMon.h"
 #include "data/GameData.h"
 #include "data/PrefsSecrets.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -24,6 +25,8 @@
 #include "match/MatchShell.h"
 #include "match/view/BoardView.h"
 #include "shell/ports/PopupIndex.h"
+#include "stage_ui/PopupWidgets.h"
+#include "stage_ui/TextRows.h"
 #include "stage_ui/UI_ThreeMatch.h"
 
 namespace {
@@ -276,6 +279,31 @@ TEST_F(BoosterBarTest, PauseOpensInTheWaitStepOrBetweenTheClearsPopups) {
         runner->Match().m_MatchState = MatchState::Playing;
         hud->CashItemSelect(CashItem::None);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A full jelly monster on the HUD's board: tapping it selects it, tapping again drops the
+// selection, and a selected monster that takes off puts the hint away.
+TEST_F(BoosterBarTest, JellyMonsterSelectionShowsTheBlockerAndItsHintTogether) {
+    Board* home = runner->Match().GetBoard(0, 0);
+    home->GenItem(ItemType::JellyMon, ColorType::RED, 0, false, false, false);
+    static_cast<JellyMon&>(*home->m_Item).CopyJellyMon(JellyMon::MaxEatCnt);
+    const struct {
+        int x, y;
+        bool shown;
+    } taps[] = {{0, 0, true}, {0, 0, false}, {0, 0, true}, {4, 4, false}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(testing::Message() << tap.x << "," << tap.y << " " << tap.shown);
+        ASSERT_TRUE(TapCell(tap.x, tap.y));
+        Frames(1);
+        EXPECT_EQ(hud->UI_Block->activeSelf(), tap.shown);
+        EXPECT_EQ(hud->UI_JellyMonText->gameObject().activeSelf(), tap.shown);
+    }
+    EXPECT_EQ(hud->UI_JellyMonText->text(), PopupWidgets::Text(TextRows::JellyMonSelect));
+    EXPECT_FALSE(hud->UI_JellyMonText->text().empty());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ public:
     void Animation_Fly();
 
     // The frame shown now; null when the colour has no frames.
-    const std::string* CurrentFrame() const;
+    const std::string* CurrentFrame() const override;
 
 private:
     // The list of the piece's colour in `lists`; null, logged, when there is none.

@@ -7,6 +7,7 @@
 #include "data/enums/ColorType.h"
 #include "data/enums/ItemType.h"
 #include "engine/base/Math.h"
+#include "engine/core/Object.h"
 
 class Board;
 struct ItemObj;
@@ -22,7 +23,9 @@ using ItemAction = std::function<void()>;
 // pictures of its own names them in board/view/BoardSpriteName. Board, MatchManager and
 // AbilityManager gain no switch arm, except that a special piece with an ability of its own
 // adds the ability to AbilityManager::RunAbility.
-class Item {
+//
+// A piece is an engine object only so that the tweens of its looks die with it.
+class Item : public engine::Object {
 public:
     virtual ~Item() = default;
     Item() = default;
@@ -57,6 +60,10 @@ public:
     // rest, moved by swaps and falls.
     engine::Vector3 m_Position{};
     float m_Scale = 1.0f;
+    // Squash and stretch on top of the scale, and a turn in degrees about the view axis.
+    float m_StretchX = 1.0f;
+    float m_StretchY = 1.0f;
+    float m_Angle = 0.0f;
 
     // The last press led to a swap or to a jelly-monster target.
     static inline bool SwitchingTouch = false;
@@ -82,6 +89,8 @@ public:
     // Ends the piece's life on the board; the cell drops it afterwards.
     virtual void Destroy();
     virtual void SetSprite(int index);
+    // The frame of a sprite animation shown instead of the kind's sprite; null for none.
+    virtual const std::string* CurrentFrame() const { return nullptr; }
 
     // Pointer events on the piece: a press begins on it, the pressed pointer enters it, the
     // press that began on it ends.

@@ -2,7 +2,9 @@
 
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
+#include "board/BoardTweens.h"
 #include "data/stage/Stage.h"
+#include "engine/tween/Tweens.h"
 
 void TimeBombItem::Init(Board* board, ItemType type, ColorType color, int val, bool copy) {
     Item::Init(board, type, color, val, false);
@@ -18,6 +20,17 @@ void TimeBombItem::SetTimeBombCnt(int count) {
     m_Warning = count <= kWarningCount;
     m_Pulse = m_Warning && !firstset;
     firstset = false;
+    if (m_Pulse) Pulse();
+}
+
+void TimeBombItem::Pulse() {
+    engine::Tweens::Kill(*this);
+    m_Scale = 1.0f;
+    BoardTweens::Play(BoardTweens::StageSequence().Append(
+                          BoardTweens::Drive(*this, &Item::m_Scale, 1.0f, kPulseScale, kPulseTime)
+                              .SetEase(engine::Ease::OutQuad)
+                              .SetLoops(kPulseLoops, engine::LoopType::Yoyo)),
+                      m_Board != nullptr && m_Board->m_Host != nullptr);
 }
 
 void TimeBombItem::Brust(ItemAction Complete) {

@@ -9,6 +9,10 @@
 class TimeBombItem : public Item, public ActiveCount<TimeBombItem>, public SwitchingListener {
 public:
     static constexpr int kWarningCount = 5;
+    // The warning pulse: out to this scale and back, once.
+    static constexpr float kPulseScale = 1.5f;
+    static constexpr float kPulseTime = 0.3f;
+    static constexpr int kPulseLoops = 2;
 
     // The next count change is the first since Init: it shows the warning without a pulse.
     bool firstset = true;
@@ -24,4 +28,7 @@ public:
     void Init(Board* board, ItemType type, ColorType color, int val, bool copy) override;
     void Brust(ItemAction Complete) override;
     void SwitchingApply() override { SetTimeBombCnt(m_TimeBombCnt() - 1); }
+
+private:
+    void Pulse();
 };

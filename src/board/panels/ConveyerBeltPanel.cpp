@@ -15,6 +15,13 @@ namespace {
 
 constexpr float kCell = 0.72f;
 
+// Pieces passing through a belt's open end sit a little behind the board, under the end's
+// mask: less behind at the left and top ends than at the right and bottom ones.
+engine::Vector3 EndDepth(ConveyerBeltDir side) {
+    const bool near = side == ConveyerBeltDir::Left || side == ConveyerBeltDir::Top;
+    return {0, 0, near ? 0.06f : 0.11f};
+}
+
 }  // namespace
 
 std::optional<ConveyerBeltInfo> ConveyerBeltPanel::ReadInfo(const std::string& addInfo) {
@@ -67,6 +74,28 @@ void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val,
     // A corner whose turn runs the other way shows its sprite mirrored, turned the other way.
     m_LocalRotation = isStraight || after == in ? -90.0f * static_cast<float>(in)
                                                 : 90.0f * static_cast<float>(in);
+    m_Mask.reset();
+    if (m_ConveyerBeltInfo.Type == ConveyerBeltType::Mid) return;
+    const ConveyerBeltDir open = m_ConveyerBeltInfo.Type == ConveyerBeltType::Start
+                                     ? m_ConveyerBeltInfo.Dir_In
+                                     : m_ConveyerBeltInfo.Dir_Out;
+    // The mask's origin is its lower-left corner: it covers the neighbour on the open side.
+    HoleMask mask;
+    switch (open) {
+        case ConveyerBeltDir::Left:
+            mask.m_LocalPosition = {-1.5f * kCell, -0.5f * kCell, 0.1f};
+            break;
+        case ConveyerBeltDir::Top:
+            mask.m_LocalPosition = {-0.5f * kCell, 0.5f * kCell, 0.1f};
+            break;
+        case ConveyerBeltDir::Right:
+            mask.m_LocalPosition = {0.5f * kCell, -0.5f * kCell, 0.15f};
+            break;
+        case ConveyerBeltDir::Bottom:
+            mask.m_LocalPosition = {-0.5f * kCell, -1.5f * kCell, 0.15f};
+            break;
+    }
+    m_Mask = mask;
 }
 
 void ConveyerBeltPanel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
@@ -134,20 +163,23 @@ void ConveyerBeltPanel::StartMove(ItemAction Complete) {
     if (auto* monster = dynamic_cast<JellyMon*>(copy))
         monster->CopyJellyMon(static_cast<const JellyMon&>(leaving).m_EatCount);
     Board* cell = m_Board;
-    const engine::Vector3 to = cell->GetBoardPos();
+    const engine::Vector3 to = cell->GetBoardPos() + EndDepth(m_ConveyerBeltInfo.Dir_In);
     GlidePiece(*cell, *copy, to + SideOffset(m_ConveyerBeltInfo.Dir_In), to, GlideTime(),
-               [cell, Complete] {
+               [cell, copy, Complete] {
+                   copy->m_Position = cell->GetBoardPos();
                    cell->m_MatchingCheck = true;
                    if (Complete) Complete();
                });
 }
 
-void ConveyerBeltPanel::TakeLifted(Board& from, ItemAction done) {
+void ConveyerBeltPanel::TakeLifted(Board& from, engine::Vector3 depth, ItemAction done) {
     Board* cell = m_Board;
     cell->m_Item = std::move(from.CoveyerItem);
     cell->m_Item->m_Board = cell;
-    GlidePiece(*cell, *cell->m_Item, cell->m_Item->m_Position, cell->GetBoardPos(), GlideTime(),
-               [cell, done] {
+    Item* piece = cell->m_Item.get();
+    GlidePiece(*cell, *piece, piece->m_Position + depth, cell->GetBoardPos() + depth, GlideTime(),
+               [cell, piece, done] {
+                   piece->m_Position = cell->GetBoardPos();
                    cell->m_MatchingCheck = true;
                    if (done) done();
                });
@@ -160,19 +192,20 @@ void ConveyerBeltPanel::MidMove(ItemAction Complete) {
         if (Complete) Complete();
         return;
     }
-    TakeLifted(*source, std::move(Complete));
+    TakeLifted(*source, {}, std::move(Complete));
 }
 
 void ConveyerBeltPanel::EndMove(ItemAction Complete) {
+    const engine::Vector3 depth = EndDepth(m_ConveyerBeltInfo.Dir_Out);
     if (Board* source = Source(); source != nullptr && source->CoveyerItem)
-        TakeLifted(*source, nullptr);
+        TakeLifted(*source, depth, nullptr);
     Board* cell = m_Board;
     if (!cell->CoveyerItem) {
         if (Complete) Complete();
         return;
     }
     Item& leaving = *cell->CoveyerItem;
-    const engine::Vector3 from = cell->GetBoardPos();
+    const engine::Vector3 from = cell->GetBoardPos() + depth;
     GlidePiece(*cell, leaving, from, from + SideOffset(m_ConveyerBeltInfo.Dir_Out), GlideTime(),
                [cell, Complete] {
                    // Its copy stands on the Start cell by now.

@@ -5,6 +5,7 @@
 
 #include "board/items/Item.h"
 #include "board/panels/ConveyerBeltInfo.h"
+#include "board/panels/EmptyPanel.h"
 #include "board/panels/Panel.h"
 #include "engine/base/Math.h"
 
@@ -18,6 +19,8 @@ public:
     bool isStraight = true;
     // The arrows show while the belt moves.
     bool m_Arrow = false;
+    // A Start or End cell's open end: pieces on the neighbour cell past it are not shown.
+    std::optional<HoleMask> m_Mask;
 
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     // A cell whose record cannot be read has no belt.
@@ -44,8 +47,9 @@ private:
     void EndMove(ItemAction Complete);
     // The neighbour pieces enter from.
     Board* Source() const;
-    // Takes the lifted piece of `from` onto this cell and glides it in.
-    void TakeLifted(Board& from, ItemAction done);
+    // Takes the lifted piece of `from` onto this cell and glides it in, `depth` behind the
+    // board, then puts it on the cell.
+    void TakeLifted(Board& from, engine::Vector3 depth, ItemAction done);
     static float GlideTime() { return 0.72f / ConveyerBeltSpeed; }
 
     bool m_InfoRead = false;

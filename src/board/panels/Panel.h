@@ -6,6 +6,7 @@
 
 #include "data/enums/PanelType.h"
 #include "engine/base/Math.h"
+#include "engine/core/Object.h"
 
 class Board;
 class Panel;
@@ -21,7 +22,8 @@ using PanelAction = std::function<void(bool, Panel*)>;
 // counts towards a goal adds one row to data/enums/KindGoals.cpp. Board, MatchManager and
 // AbilityManager gain no switch arm, except that a kind the board keeps in a list of its
 // own (belts, warps, rings and the like) is filed there by Board::GenPanel.
-class Panel {
+// A panel is an engine object only so that the tweens of its looks die with it.
+class Panel : public engine::Object {
 public:
     virtual ~Panel() = default;
     Panel() = default;
@@ -49,6 +51,8 @@ public:
     // Where an edge panel stands relative to its cell's centre, and its turn in degrees.
     engine::Vector3 m_LocalPosition{};
     float m_LocalRotation = 0.0f;
+    // Drawn size as a share of the cell's, while a new panel grows in.
+    float m_Scale = 1.0f;
 
     void ApplyTemplate(const PanelObj& obj);
 

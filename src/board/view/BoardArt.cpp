@@ -9,6 +9,7 @@
 #include "board/view/BoardArtPieces.h"
 #include "board/view/BoardSpriteName.h"
 #include "board/view/EffectArt.h"
+#include "board/view/PieceFrameArt.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PlaceholderPaint.h"
 
@@ -141,6 +142,7 @@ std::optional<PlaceholderImage> BoardArt::DrawGimmick(std::string_view spriteNam
 }
 
 void BoardArt::Register(PlaceholderArt& art) {
+    PieceFrameArt::Register(art);
     art.AddRule(&BoardArt::Draw);
     EffectArt::Register(art);
 }

@@ -5,10 +5,10 @@
 
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
+#include "board/BoardTweens.h"
 #include "board/items/JellyBearItem.h"
 #include "match/MatchManager.h"
 #include "match/steps/BearGoal.h"
-#include "match/steps/StepBeats.h"
 
 namespace {
 
@@ -61,17 +61,35 @@ void BearJumpStep::Jump(Board* from, Board* to) {
     std::swap(from->m_Item, to->m_Item);
     to->m_Item->m_Board = to;
     from->m_Item->m_Board = from;
-    Item* bear = to->m_Item.get();
-    Item* other = from->m_Item.get();
-    RunBeats(MatchMgr->Host(), {{kJumpTime, [this, from, to, bear, other] {
-                                     if (to->m_Item.get() == bear)
-                                         bear->m_Position = to->GetBoardPos();
-                                     if (from->m_Item.get() == other)
-                                         other->m_Position = from->GetBoardPos();
-                                     from->m_MatchingCheck = true;
-                                     to->m_MatchingCheck = true;
-                                     JumpCnt -= 1;
-                                 }}});
+    Item& bear = *to->m_Item;
+    Item& other = *from->m_Item;
+    const engine::Vector3 near{0.0f, 0.0f, -kJumpLift};
+    const engine::Vector3 bearFrom = from->GetBoardPos() + near;
+    bear.m_Position = bearFrom;
+    engine::Sequence jump =
+        BoardTweens::StageSequence()
+            .Append(BoardTweens::Drive(bear, &Item::m_StretchY, 1.0f, 0.8f, 0.1f)
+                        .SetEase(engine::Ease::InQuart))
+            .Append(BoardTweens::Drive(bear, &Item::m_StretchY, 0.8f, 1.1f, 0.3f)
+                        .SetEase(engine::Ease::OutQuart))
+            .Append(BoardTweens::Drive(bear, &Item::m_StretchY, 1.1f, 1.0f, 0.1f)
+                        .SetEase(engine::Ease::InQuart))
+            .Insert(0, BoardTweens::Move(other, to->GetBoardPos(), from->GetBoardPos(), kJumpTime)
+                           .SetEase(engine::Ease::OutQuart))
+            .Insert(0, BoardTweens::Move(bear, bearFrom, to->GetBoardPos() + near, kJumpTime)
+                           .SetEase(engine::Ease::InOutBack))
+            .Insert(0.1f, BoardTweens::Drive(bear, &Item::m_StretchX, 1.0f, 0.9f, 0.1f)
+                              .SetEase(engine::Ease::OutQuart))
+            .Insert(0.4f, BoardTweens::Drive(bear, &Item::m_StretchX, 0.9f, 1.0f, 0.1f)
+                              .SetEase(engine::Ease::OutQuart))
+            .OnComplete([this, from, to, bearAt = &bear] {
+                // The bear comes back to the board's depth on its new cell.
+                if (to->m_Item.get() == bearAt) bearAt->m_Position = to->GetBoardPos();
+                from->m_MatchingCheck = true;
+                to->m_MatchingCheck = true;
+                JumpCnt -= 1;
+            });
+    BoardTweens::Play(jump, MatchMgr->Host() != nullptr);
 }
 
 void BearJumpStep::Step_Process() {

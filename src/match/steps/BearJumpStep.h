@@ -15,6 +15,8 @@ public:
     using BaseStep::BaseStep;
 
     static constexpr float kJumpTime = 0.5f;
+    // How far the jumping bear comes towards the camera, over the piece it swaps with.
+    static constexpr float kJumpLift = 0.3f;
 
     int JumpCnt = 0;
     std::vector<Item*> Bears;

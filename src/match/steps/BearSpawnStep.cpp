@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
+#include "board/BoardTweens.h"
 #include "board/items/BombItem.h"
 #include "board/items/JellyBearItem.h"
 #include "board/items/LineCItem.h"
@@ -16,7 +17,6 @@
 #include "engine/base/Random.h"
 #include "match/MatchManager.h"
 #include "match/steps/BearGoal.h"
-#include "match/steps/StepBeats.h"
 
 namespace {
 
@@ -80,11 +80,15 @@ void BearSpawnStep::Spawn(Board* at) {
     SpwanCnt += 1;
     BoardFeedback::Sound("bear_jump");
     bear->m_Scale = 0.0f;
-    RunBeats(MatchMgr->Host(), {{kGrowTime, [this, at, bear] {
-                                     if (at->m_Item.get() == bear) bear->m_Scale = 1.0f;
-                                     at->m_MatchingCheck = true;
-                                     SpwanCnt -= 1;
-                                 }}});
+    engine::Sequence grow =
+        BoardTweens::StageSequence()
+            .Append(BoardTweens::Drive(*bear, &Item::m_Scale, 0.0f, 1.0f, kGrowTime)
+                        .SetEase(engine::Ease::OutBack))
+            .OnComplete([this, at] {
+                at->m_MatchingCheck = true;
+                SpwanCnt -= 1;
+            });
+    BoardTweens::Play(grow, MatchMgr->Host() != nullptr);
 }
 
 void BearSpawnStep::Step_Process() {

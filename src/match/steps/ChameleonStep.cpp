@@ -1,9 +1,9 @@
 #include "match/steps/ChameleonStep.h"
 
 #include "board/Board.h"
+#include "board/BoardTweens.h"
 #include "board/items/ChameleonItem.h"
 #include "match/MatchManager.h"
-#include "match/steps/StepBeats.h"
 
 namespace {
 
@@ -20,16 +20,19 @@ void ChameleonStep::Step_Play() {
             AnimCnt += 1;
             chameleon->Animation_Change(1);
             const float half = ChameleonItem::GetAnimTime(1);
-            RunBeats(MatchMgr->Host(), {{half + kTurnPause,
-                                         [bd, chameleon] {
-                                             if (bd->m_Item.get() != chameleon) return;
-                                             chameleon->SetColorRandomOther();
-                                             chameleon->Animation_Change_Reverse(1);
-                                         }},
-                                        {half, [this, bd] {
-                                             bd->m_MatchingCheck = true;
-                                             AnimCnt -= 1;
-                                         }}});
+            engine::Sequence change =
+                BoardTweens::StageSequence()
+                    .InsertCallback(half + kTurnPause,
+                                    [bd, chameleon] {
+                                        if (bd->m_Item.get() != chameleon) return;
+                                        chameleon->SetColorRandomOther();
+                                        chameleon->Animation_Change_Reverse(1);
+                                    })
+                    .InsertCallback(half + kTurnPause + half, [this, bd] {
+                        bd->m_MatchingCheck = true;
+                        AnimCnt -= 1;
+                    });
+            BoardTweens::Play(change, MatchMgr->Host() != nullptr);
         }
     }
     Step_Process();

@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
+#include "board/BoardTweens.h"
 #include "board/items/NormalItem.h"
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/IceCreamPanel.h"
@@ -14,6 +15,10 @@
 #include "match/mission/MissionManager.h"
 
 namespace {
+
+// A new ice cream grows in from a quarter of its size.
+constexpr float kGrowFrom = 0.25f;
+constexpr float kGrowTime = 0.5f;
 
 struct Candidate {
     Board* target;
@@ -75,7 +80,10 @@ void IceCreamStep::Spread() {
     const Candidate pick = candidates[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(candidates.size())))];
     int strength = pick.source->Defence;
-    if (dynamic_cast<IceCreamCreatorPanel*>(pick.source) != nullptr) strength = 1;
+    if (auto* creator = dynamic_cast<IceCreamCreatorPanel*>(pick.source)) {
+        creator->CreateAnimation();
+        strength = 1;
+    }
     if (strength <= 0) {
         // A source with nothing left to give copies nothing.
         Debug::LogError("이게머지? defence가 0인 아이스크림을 복사???");
@@ -83,6 +91,14 @@ void IceCreamStep::Spread() {
     }
     pick.target->ItemDestroy();
     pick.target->GenPanel(PanelType::IceCream_Block, strength, 0, "");
+    if (IceCreamPanel* cream = pick.target->GetPanel<IceCreamPanel>()) {
+        cream->m_Scale = kGrowFrom;
+        BoardTweens::Play(
+            BoardTweens::StageSequence().Append(
+                BoardTweens::Drive<Panel>(*cream, &Panel::m_Scale, kGrowFrom, 1.0f, kGrowTime)
+                    .SetEase(engine::Ease::OutBack)),
+            MatchMgr->Host() != nullptr);
+    }
     if (MissionMgr() != nullptr)
         MissionMgr()->MissionPlusCount(MissionType::IceCream, MissionKind::IceCream, strength);
     BoardFeedback::Sound("icecream_grows");

@@ -7,10 +7,12 @@
 
 #include "board/Board.h"
 #include "board/MatchDefine.h"
-#include "board/items/ButterFlyItem.h"
 #include "board/items/Item.h"
+#include "board/items/JellyMon.h"
 #include "board/items/RainbowItem.h"
+#include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/EmptyPanel.h"
+#include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
 #include "board/view/Border.h"
@@ -87,6 +89,15 @@ bool UnderHoleMask(const MatchManager& mgr, engine::Vector3 pos) {
     return hole->m_Mask.Covers({pos.x - home.x, pos.y - home.y, pos.z - home.z});
 }
 
+// A piece on a belt's open end that has not yet come in, or is on its way out, is under the
+// end's mask.
+bool UnderBeltMask(const Board& bd, engine::Vector3 pos) {
+    const auto* belt = bd.GetPanel<ConveyerBeltPanel>();
+    if (belt == nullptr || !belt->m_Mask) return false;
+    const engine::Vector3 home = bd.GetBoardPos();
+    return belt->m_Mask->Covers({pos.x - home.x, pos.y - home.y, pos.z - home.z});
+}
+
 const PoolTemplate& CellTemplate() {
     static const PoolTemplate cell{
         "Board",
@@ -102,6 +113,11 @@ const PoolTemplate& CellTemplate() {
             glow->SetSprite(kGlowSprite);
             glow->SetSortingOrder(kItemOrder);
             glow->SetEnabled(false);
+            auto* panelGlow = engine::GameObject::Create("PanelGlow", &object)
+                                  ->AddComponent<engine::SpriteRenderer>();
+            panelGlow->SetSprite(kGlowSprite);
+            panelGlow->SetSortingOrder(kCoverOrder);
+            panelGlow->SetEnabled(false);
             // The board shake moves this holder; the view adds its offset to the piece's.
             engine::GameObject::Create("Shake", &object);
             auto* arrow = engine::GameObject::Create("Gravity", &object)
@@ -194,6 +210,8 @@ void BoardView::Build(MatchManager& mgr) {
             cell.panel = cell.object->FindChild("Panel")->GetComponent<engine::SpriteRenderer>();
             cell.item = cell.object->FindChild("Item")->GetComponent<engine::SpriteRenderer>();
             cell.glow = cell.object->FindChild("Glow")->GetComponent<engine::SpriteRenderer>();
+            cell.panelGlow =
+                cell.object->FindChild("PanelGlow")->GetComponent<engine::SpriteRenderer>();
             cell.shake = &cell.object->FindChild("Shake")->transform();
             m_Cells.push_back(cell);
         }
@@ -243,8 +261,7 @@ engine::GameObject* BoardView::CellObject(const Board* board) const {
 std::string BoardView::ItemSpriteName(const Board& board) {
     const Item* item = board.m_Item.get();
     if (item == nullptr) return {};
-    if (const auto* butterfly = dynamic_cast<const ButterFlyItem*>(item))
-        if (const std::string* frame = butterfly->CurrentFrame()) return *frame;
+    if (const std::string* frame = item->CurrentFrame()) return *frame;
     std::string piece = BoardSpriteName::OfPiece(item->m_ItemType,
                                                  std::clamp(static_cast<int>(item->m_Color), 1, 6));
     if (!piece.empty()) return piece;
@@ -302,9 +319,10 @@ void BoardView::Sync(Cell& cell) {
     if (!panel.empty()) {
         cell.panel->SetSprite(panel);
         cell.panel->SetSortingOrder(IsCover(*bd.m_ListPanel.back()) ? kCoverOrder : kPanelOrder);
-        const float s = FitScale(*cell.panel, cellSize);
+        const float s = FitScale(*cell.panel, cellSize) * bd.m_ListPanel.back()->m_Scale;
         cell.panel->transform().SetLocalScale({s, s, 1});
     }
+    SyncPanelGlow(cell);
 
     const Item* item = bd.m_Item.get();
     const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;
@@ -313,7 +331,8 @@ void BoardView::Sync(Cell& cell) {
     // first fill's pieces until their colours are settled, and falling pieces while a hole's
     // mask covers them.
     const bool shown = item != nullptr && item->IsVisible() && !m_Mgr->IsFilling() &&
-                       pos.y <= MatchDefine::BoardHeight * 0.5f && !UnderHoleMask(*m_Mgr, pos);
+                       pos.y <= MatchDefine::BoardHeight * 0.5f && !UnderHoleMask(*m_Mgr, pos) &&
+                       !UnderBeltMask(bd, pos);
     cell.item->SetEnabled(shown);
     if (!shown) {
         cell.glow->SetEnabled(false);
@@ -322,12 +341,22 @@ void BoardView::Sync(Cell& cell) {
     cell.item->SetSprite(ItemSpriteName(bd));
     const float scale = fall ? fall->scale : item->m_Scale;
     const float s = FitScale(*cell.item, cellSize * kFill) * scale;
-    cell.item->transform().SetLocalScale({s, s, 1});
+    cell.item->transform().SetLocalScale({s * item->m_StretchX, s * item->m_StretchY, 1});
     const engine::Vector3 home = bd.GetBoardPos();
     const engine::Vector3 shake = cell.shake->localPosition();
     cell.item->transform().SetLocalPosition(
         {pos.x - home.x + shake.x, pos.y - home.y + shake.y, pos.z - home.z + shake.z});
     SyncLook(cell, *item, scale);
+}
+
+void BoardView::SyncPanelGlow(Cell& cell) {
+    const auto* creator = cell.board->GetPanel<IceCreamCreatorPanel>();
+    const bool lit = creator != nullptr && creator->m_GlowAlpha > 0;
+    cell.panelGlow->SetEnabled(lit);
+    if (!lit) return;
+    cell.panelGlow->SetColor({1, 1, 1, creator->m_GlowAlpha});
+    const float s = FitScale(*cell.panelGlow, MatchDefine::BoardWidth * kGlowSize);
+    cell.panelGlow->transform().SetLocalScale({s, s, 1});
 }
 
 void BoardView::SyncLook(Cell& cell, const Item& item, float pieceScale) {
@@ -337,8 +366,11 @@ void BoardView::SyncLook(Cell& cell, const Item& item, float pieceScale) {
                     : std::fmod(cell.spin + static_cast<float>(rainbow->SpinSpeed()) *
                                                 engine::Time::deltaTime(),
                                 360.0f);
-    cell.item->transform().SetLocalRotation(cell.spin);
-    const bool charged = rainbow != nullptr && rainbow->AnimationPlaying();
+    cell.item->transform().SetLocalRotation(cell.spin + item.m_Angle);
+    // A full jelly monster waiting to be flown shines as a charged rainbow does.
+    const auto* monster = dynamic_cast<const JellyMon*>(&item);
+    const bool charged = (rainbow != nullptr && rainbow->AnimationPlaying()) ||
+                         (monster != nullptr && monster->TouchEffect);
     cell.glow->SetEnabled(charged);
     if (!charged) return;
     const float breath =

@@ -65,13 +65,16 @@ private:
         engine::SpriteRenderer* panel = nullptr;
         engine::SpriteRenderer* item = nullptr;
         engine::SpriteRenderer* glow = nullptr;
+        engine::SpriteRenderer* panelGlow = nullptr;
         engine::Transform* shake = nullptr;
         float spin = 0;  // degrees the piece sprite has turned
     };
     void Sync(Cell& cell);
-    // A rainbow piece spins, fast and with its glow behind it while charged; every other
-    // piece stands upright.
+    // A rainbow piece spins, fast and with its glow behind it while charged, a full jelly
+    // monster glows; every piece adds its own turn.
     void SyncLook(Cell& cell, const Item& item, float pieceScale);
+    // An ice-cream creator flashes its glow when it gives ice cream.
+    void SyncPanelGlow(Cell& cell);
     // The frame around the playable cells, rebuilt with every stage.
     void MakeBorder();
     // Scale that fits the sprite into `units` world units.

@@ -104,6 +104,7 @@ public:
         Debug::Log("[Ads] mediation debugger: local advert network, nothing to inspect");
     }
     void ShowBanner(bool isOn) override { AdManager::ShowBanner(isOn); }
+    void CallMoreGame() override { Native_Brige::CallMoreGame(); }
 };
 
 // The waiting indicator, the advert facade and its back end over the local advert network.

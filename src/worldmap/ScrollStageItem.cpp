@@ -6,7 +6,6 @@
 #include "data/EnumFlagsHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "shell/GameManager.h"
@@ -14,8 +13,6 @@
 #include "worldmap/StageItemManager.h"
 
 namespace {
-
-constexpr float kLockBreakSeconds = 0.45f;
 
 void SetTouch(bool allowed) {
     if (GameManager::Instance != nullptr) GameManager::Instance->m_isTouch = allowed;
@@ -91,26 +88,19 @@ void ScrollStageItem::OnStageDataUpdated(ChangeFlag flags, bool isQuietly) {
 
 void ScrollStageItem::BreakLock() {
     if (StageBG != nullptr) StageBG->SetSprite({});
-    if (LockBreak == nullptr || !gameObject().activeInHierarchy()) {
-        StageBGSetting(StageClearState::Playable);
-        return;
-    }
-    LockBreak->SetActive(true);
-    engine::Transform& effect = LockBreak->transform();
-    effect.SetLocalScale({0.6f, 0.6f, 1});
     const engine::Ref<ScrollStageItem> self(this);
-    engine::Tween::Scale(effect, 1.6f, kLockBreakSeconds)
-        .SetEase(engine::Ease::OutBack)
-        .SetUpdate(true)
-        .OnComplete([self] {
-            ScrollStageItem* cell = self.get();
-            if (cell == nullptr) return;
-            cell->LockBreak->SetActive(false);
-            Debug::Log(" ::::::: ::::::: Playable Data Event  : " +
-                       std::to_string(cell->StageNumber()) + "::::::: ::::::: ");
-            cell->StageBGSetting(StageClearState::Playable);
-            cell->ShowADBanner();
-        });
+    const int opened = StageNumber();
+    StageItemManager::Instance().BreakableStageSet(BGRoot, [self, opened] {
+        ScrollStageItem* cell = self.get();
+        // Scrolled onto another stage meanwhile, or the list rebuilt: the new look stands.
+        if (cell == nullptr || cell->Data == nullptr ||
+            cell->Data != StageItemManager::Instance().Record(opened))
+            return;
+        Debug::Log(" ::::::: ::::::: Playable Data Event  : " +
+                   std::to_string(cell->StageNumber()) + "::::::: ::::::: ");
+        cell->StageBGSetting(StageClearState::Playable);
+        cell->ShowADBanner();
+    });
 }
 
 void ScrollStageItem::StageBGSetting(StageClearState state) {

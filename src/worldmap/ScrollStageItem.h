@@ -49,7 +49,6 @@ public:
     engine::UILabel* stageNumberLabel = nullptr;
     std::array<engine::GameObject*, StarCount> star{};
     engine::GameObject* _ADBanner = nullptr;
-    engine::GameObject* LockBreak = nullptr;
 
     std::function<void(const ScrollStageItemData&)> OnStageSeleceted;
 

@@ -48,19 +48,19 @@ void ScrollStageItemData::SetHasGoldBox(bool value) {
 
 void ScrollStageItemData::Subscribe(const void* owner, DataUpdate handler) {
     owner_ = owner;
-    onDataUpdate_ = std::move(handler);
+    OnDataUpdate = std::move(handler);
 }
 
 void ScrollStageItemData::Unsubscribe(const void* owner) {
     if (owner_ != owner) return;
     owner_ = nullptr;
-    onDataUpdate_ = nullptr;
+    OnDataUpdate = nullptr;
 }
 
 bool ScrollStageItemData::InvokeEvent(bool isQuietly) {
-    if (!onDataUpdate_) return false;
+    if (!OnDataUpdate) return false;
     // The handler may re-bind the cell; raise a copy.
-    const DataUpdate handler = onDataUpdate_;
+    const DataUpdate handler = OnDataUpdate;
     const ChangeFlag flags = updateState_;
     updateState_ = ChangeFlag::None;
     handler(flags, isQuietly);

@@ -74,5 +74,5 @@ private:
     bool hasGoldBox_ = false;
     ChangeFlag updateState_ = ChangeFlag::None;
     const void* owner_ = nullptr;
-    DataUpdate onDataUpdate_;
+    DataUpdate OnDataUpdate;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -16,6 +16,7 @@
 #include "engine/ui/UIWrapContent.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "worldmap/BreakableStage.h"
 #include "worldmap/ScrollStageItem.h"
 #include "worldmap/ScrollStageItemContainer.h"
 #include "worldmap/StageRowLayout.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float kSnapSpringStrength = 8;
 // Snap positions sit this far below a row boundary, so the newest row reads above centre.
 constexpr float kSnapLift = 30;
+// Closer than this to its snap position, the view counts as resting on a row.
+constexpr float kSnapTolerance = 0.5f;
 
 GameData* Progress() {
     return GameManager::Instance != nullptr ? &GameManager::Instance->m_GameData : nullptr;
@@ -64,8 +67,10 @@ void StageItemManager::Init() {
         if (m_Scroll) m_Scroll->StopMoving();
         ClearAll();
         const GameData* progress = Progress();
+        CreateSharedObjects();
         CurrentStage = TotalnowStage = progress != nullptr ? progress->CurrentStage : 0;
         CheckLastStageItem();
+        m_isScrollingInitialized = false;
         stagestarchange = false;
         playExitchk = false;
         StageDataSetting();
@@ -77,9 +82,35 @@ void StageItemManager::Init() {
     }
 }
 
+void StageItemManager::CreateSharedObjects() {
+    if (!m_Scroll) return;
+    engine::GameObject& parent = m_Scroll->gameObject();
+    if (!PlayableStageInstance && PlayableStageOrigin) {
+        PlayableStageInstance = PlayableStageOrigin(parent);
+        if (PlayableStageInstance) PlayableStageInstance->SetActive(false);
+    }
+    if (!BreakableStageInstance && BreakableStageOrigin) {
+        BreakableStageInstance = BreakableStageOrigin(parent);
+        if (BreakableStageInstance) BreakableStageInstance->gameObject().SetActive(false);
+    }
+}
+
+void StageItemManager::Park(engine::GameObject* object) const {
+    if (object == nullptr || !m_Scroll) return;
+    object->SetActive(false);
+    object->SetParent(&m_Scroll->gameObject(), false);
+}
+
 void StageItemManager::ClearAll() {
-    if (m_Scroll) m_Scroll->onMomentumMove = nullptr;
+    if (m_Scroll) {
+        m_Scroll->onMomentumMove = nullptr;
+        m_Scroll->onStoppedMoving = nullptr;
+    }
     if (m_ContentRoot) m_ContentRoot->SetInitializeItem(nullptr);
+    // The shared marker and effect sit on cells: they outlive the rows.
+    Park(PlayableStageInstance.get());
+    PlayableStageContainer = nullptr;
+    if (BreakableStageInstance) Park(&BreakableStageInstance->gameObject());
     for (const engine::Ref<ScrollStageItemContainer>& row : StageItemContainers) {
         if (!row) continue;
         // Hidden and out of the list now, so nothing lays out or draws a row that is going.
@@ -90,6 +121,7 @@ void StageItemManager::ClearAll() {
     TotalStageList.clear();
     StageItemContainers.clear();
     StageDataList.clear();
+    CachedComponent.clear();
 }
 
 std::string StageItemManager::MissionSpriteOf(int stageIdx) const {
@@ -129,8 +161,10 @@ void StageItemManager::StageItemSetting() {
     list.SetInitializeItem([this](engine::GameObject& row, int wrapIndex, int realIndex) {
         OnInitailizeItem(row, wrapIndex, realIndex);
     });
-    if (m_Scroll)
+    if (m_Scroll) {
         m_Scroll->onMomentumMove = [this](engine::Vector3 step) { OnMoved(step.magnitude()); };
+        m_Scroll->onStoppedMoving = [this] { OnStopMove(); };
+    }
     for (int k = 0; k < RowObjectCount; ++k) {
         ScrollStageItemContainer* row =
             ScrollContainerOrigin(list.gameObject(), "StageRow_" + std::to_string(k));
@@ -149,8 +183,12 @@ void StageItemManager::StageItemSetting() {
 
 void StageItemManager::OnInitailizeItem(engine::GameObject& rowObject, int /*wrapIndex*/,
                                         int realIndex) {
-    auto* row = rowObject.GetComponent<ScrollStageItemContainer>();
+    const auto cached = CachedComponent.find(&rowObject);
+    ScrollStageItemContainer* row = cached != CachedComponent.end()
+                                        ? cached->second
+                                        : rowObject.GetComponent<ScrollStageItemContainer>();
     if (row == nullptr) return;
+    CachedComponent.emplace(&rowObject, row);
     const StageRowLayout layout = StageRowLayout::For(
         realIndex, TotalnowStage, static_cast<int>(StageDataList.size()), StageButtonCount);
     row->SetBackGround(std::abs(realIndex) % 4 + 1);
@@ -171,31 +209,43 @@ void StageItemManager::RebindRows() {
     if (m_ContentRoot) m_ContentRoot->RebindAll();
 }
 
-std::optional<engine::Vector2> StageItemManager::ScrollRange() const {
+bool StageItemManager::ScrollInitialize() {
+    if (m_isScrollingInitialized) return true;
     const engine::UIPanel* panel = m_Scroll ? m_Scroll->panel() : nullptr;
-    if (!m_ContentRoot || panel == nullptr) return std::nullopt;
+    if (!m_ContentRoot || panel == nullptr) return false;
     const float item = static_cast<float>(m_ContentRoot->itemSize());
     const float h = panel->clipSize().y;
     const float s = panel->clipSoftness().y;
-    const float minimum = (h - item) * 0.5f - s;
-    const float maximum =
-        s - (h + item) * 0.5f + item * static_cast<float>(MaxStage / StageButtonCount + 1);
-    return engine::Vector2{minimum, std::max(minimum, maximum)};
+    m_ScrollPanelHeight = h;
+    m_ScrollMinPosition = (h - item) * 0.5f - s;
+    m_ScrollMaxPosition = std::max(
+        m_ScrollMinPosition,
+        s - (h + item) * 0.5f + item * static_cast<float>(MaxStage / StageButtonCount + 1));
+    engine::GameObject& view = m_Scroll->gameObject();
+    m_ScrollSpring = view.GetComponent<engine::SpringPanel>();
+    if (!m_ScrollSpring) {
+        m_ScrollSpring =
+            engine::SpringPanel::Begin(view, view.transform().localPosition(), kSnapSpringStrength);
+        m_ScrollSpring->SetEnabled(false);
+    }
+    m_isScrollingInitialized = true;
+    return true;
 }
 
-float StageItemManager::GetSnapPosition(float position) const {
-    const std::optional<engine::Vector2> range = ScrollRange();
-    if (!range) return position;
+float StageItemManager::GetSnapPosition(float position) {
+    if (!ScrollInitialize()) return position;
     const float item = static_cast<float>(m_ContentRoot->itemSize());
     const float snapped = item * 0.5f + (position - std::fmod(position, item)) + kSnapLift;
-    return std::clamp(snapped, range->x, range->y);
+    return std::clamp(snapped, m_ScrollMinPosition, m_ScrollMaxPosition);
 }
 
 void StageItemManager::SnapTo(float position) {
-    if (!m_Scroll) return;
+    if (!ScrollInitialize() || !m_ScrollSpring) return;
     engine::Vector3 target = m_Scroll->transform().localPosition();
     target.y = GetSnapPosition(position);
-    engine::SpringPanel::Begin(m_Scroll->gameObject(), target, kSnapSpringStrength);
+    m_ScrollSpring->SetTarget(target);
+    m_ScrollSpring->SetStrength(kSnapSpringStrength);
+    m_ScrollSpring->SetEnabled(true);
 }
 
 void StageItemManager::ScrollToStage(int stage, bool isSmooth) {
@@ -219,11 +269,19 @@ void StageItemManager::OnMoved(float magnitude) {
     SnapTo(m_Scroll->transform().localPosition().y);
 }
 
-bool StageItemManager::TotalNowStageFar() const {
-    const std::optional<engine::Vector2> range = ScrollRange();
-    if (!range) return false;
+void StageItemManager::OnStopMove() {
+    // A drag let go without momentum comes to rest on a row all the same; a rest on the
+    // snap position is left alone, or the spring would start again each time it arrives.
+    if (!m_Scroll) return;
+    const float y = m_Scroll->transform().localPosition().y;
+    if (std::fabs(GetSnapPosition(y) - y) > kSnapTolerance) SnapTo(y);
+}
+
+bool StageItemManager::TotalNowStageFar() {
+    if (!ScrollInitialize()) return false;
     const float item = static_cast<float>(m_ContentRoot->itemSize());
-    const float view = std::clamp(m_Scroll->transform().localPosition().y, range->x, range->y);
+    const float view = std::clamp(m_Scroll->transform().localPosition().y, m_ScrollMinPosition,
+                                  m_ScrollMaxPosition);
     const float newest = static_cast<float>(TotalnowStage / StageButtonCount) * item;
     return std::fabs(view - newest) >= FarFromNewestStage;
 }
@@ -383,8 +441,28 @@ void StageItemManager::PlayalbeStageSet(engine::GameObject* root) {
 }
 
 void StageItemManager::PlayableStageRelease(const engine::GameObject* rootKey) {
-    engine::GameObject* marker = PlayableStageInstance.get();
-    if (marker == nullptr || rootKey == nullptr || PlayableStageContainer.get() != rootKey) return;
-    marker->SetActive(false);
+    if (!PlayableStageInstance || rootKey == nullptr || PlayableStageContainer.get() != rootKey)
+        return;
+    Park(PlayableStageInstance.get());
     PlayableStageContainer = nullptr;
+}
+
+void StageItemManager::BreakableStageSet(engine::GameObject* root,
+                                         std::function<void()> onComplete) {
+    BreakableStage* effect = BreakableStageInstance.get();
+    if (effect == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    effect->Init(root);
+    effect->transform().SetLocalPosition({});
+    effect->Run(std::move(onComplete));
+}
+
+ScrollStageItem* StageItemManager::FindStageItemByData(const ScrollStageItemData& data) const {
+    for (const engine::Ref<ScrollStageItem>& cell : TotalStageList) {
+        if (cell && cell->Data != nullptr && cell->Data->StageIndex() == data.StageIndex())
+            return cell.get();
+    }
+    return nullptr;
 }

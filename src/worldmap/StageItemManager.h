@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/GameDataServices.h"
@@ -14,10 +14,12 @@
 
 namespace engine {
 class GameObject;
+class SpringPanel;
 class UIScrollView;
 class UIWrapContent;
 }  // namespace engine
 
+class BreakableStage;
 class ScrollStageItem;
 class ScrollStageItemContainer;
 
@@ -51,13 +53,26 @@ public:
     engine::Ref<engine::UIScrollView> m_Scroll;
     std::function<ScrollStageItemContainer*(engine::GameObject& list, const std::string& name)>
         ScrollContainerOrigin;
+    // Makers of the newest cell's marker and of the lock-breaking effect, under `parent`.
+    std::function<engine::GameObject*(engine::GameObject& parent)> PlayableStageOrigin;
+    std::function<BreakableStage*(engine::GameObject& parent)> BreakableStageOrigin;
     // The one marker of the newest playable cell, and the background it sits on.
     engine::Ref<engine::GameObject> PlayableStageInstance;
     engine::Ref<engine::GameObject> PlayableStageContainer;
+    // The one lock-breaking effect, shared by every cell.
+    engine::Ref<BreakableStage> BreakableStageInstance;
 
     std::vector<ScrollStageItemData> StageDataList;
     std::vector<engine::Ref<ScrollStageItemContainer>> StageItemContainers;
     std::vector<engine::Ref<ScrollStageItem>> TotalStageList;
+    std::unordered_map<const engine::GameObject*, ScrollStageItemContainer*> CachedComponent;
+
+    // Scroll geometry, taken once from the list widgets.
+    bool m_isScrollingInitialized = false;
+    float m_ScrollPanelHeight = 0;
+    float m_ScrollMinPosition = 0;
+    float m_ScrollMaxPosition = 0;
+    engine::Ref<engine::SpringPanel> m_ScrollSpring;
 
     // Rebuilds the records and the rows from the save data and scrolls to the newest stage.
     void Init();
@@ -69,14 +84,16 @@ public:
     StageClearState GetStageClearState(int stageIdx) const;
     // nullptr for an index without a record.
     ScrollStageItemData* Record(int stageIdx);
+    // The cell showing the stage of `data`; nullptr when no row shows it.
+    ScrollStageItem* FindStageItemByData(const ScrollStageItemData& data) const;
 
     // Scrolls to the row of a stage, by spring or at once.
     void ScrollToStage(int stage, bool isSmooth);
     void ScrollToTotalNowStage() { ScrollToStage(TotalnowStage, true); }
     void StartToTotalNowStage() { ScrollToStage(TotalnowStage, false); }
     // The newest stage's row is far out of the view.
-    bool TotalNowStageFar() const;
-    float GetSnapPosition(float position) const;
+    bool TotalNowStageFar();
+    float GetSnapPosition(float position);
 
     // A cell click: starts an open stage; locked cells and a pending clear do nothing.
     void OnClickStageItem(const ScrollStageItemData& item);
@@ -95,6 +112,9 @@ public:
     // The playable marker goes on the background `root`; released only by that background.
     void PlayalbeStageSet(engine::GameObject* root);
     void PlayableStageRelease(const engine::GameObject* rootKey);
+    // Plays the lock-breaking effect on the background `root`; `onComplete` runs when the
+    // lock breaks (at once without the effect).
+    void BreakableStageSet(engine::GameObject* root, std::function<void()> onComplete);
 
     static std::string GetStageTypeString(MissionType type);
 
@@ -103,14 +123,18 @@ private:
     void StageItemSetting();
     void OnInitailizeItem(engine::GameObject& row, int wrapIndex, int realIndex);
     void OnMoved(float magnitude);
+    void OnStopMove();
+    // Takes the scroll geometry on first use; false without the list widgets.
+    bool ScrollInitialize();
+    void CreateSharedObjects();
+    // Hides `object` under the scroll view, out of the rows that are about to go.
+    void Park(engine::GameObject* object) const;
     void SnapTo(float position);
     std::string MissionSpriteOf(int stageIdx) const;
     void OpenRecord(int stageIdx, bool isQuietly);
     void CompleteRecord(int stageIdx, int stars);
     void SaveProgress();
     void AdvanceNewestStage();
-    // The lowest and highest scroll positions; nullopt without the list widgets.
-    std::optional<engine::Vector2> ScrollRange() const;
     static bool StageFileExists(int stageNumber);
     static void LogNoStageFile(int stageIdx);
     // Switches to the stage screen and starts stage `stageIdx` + 1.

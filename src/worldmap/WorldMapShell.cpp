@@ -1,6 +1,8 @@
 #include "worldmap/WorldMapShell.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +18,13 @@
 #include "shell/GameManager.h"
 #include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
+#include "worldmap/BreakableStage.h"
 #include "worldmap/ScrollStageItem.h"
 #include "worldmap/ScrollStageItemContainer.h"
 #include "worldmap/StageItemManager.h"
 #include "worldmap/UI_WorldMap.h"
 #include "worldmap/WorldMapUI.h"
+#include "worldmap/dailyrewardgoldani.h"
 
 namespace {
 
@@ -82,8 +86,8 @@ engine::GameObject* AddButtonAt(engine::GameObject& parent, const std::string& n
     return &b->gameObject();
 }
 
-// One stage cell: background button, mission mark, number, star slots and stars, the
-// banner of the newest stage and the lock-breaking glow.
+// One stage cell: background button, mission mark, number, star slots and stars and the
+// banner of the newest stage.
 ScrollStageItem* BuildCell(engine::GameObject& row, int slot) {
     engine::UIButton* button =
         engine::UITools::AddButton(row, "Stage_none", "stage_5", kCellSize, 3);
@@ -93,9 +97,6 @@ ScrollStageItem* BuildCell(engine::GameObject& row, int slot) {
     auto* cell = cellObject.AddComponent<ScrollStageItem>();
     cell->StageBG = cellObject.GetComponent<engine::UISprite>();
     cell->BGRoot = engine::UITools::AddChild(cellObject, "BGRoot");
-    cell->LockBreak =
-        AddSpriteAt(*cell->BGRoot, "LockBreak", "fx_glow_yellow", {170, 170}, {0, 0}, 9);
-    cell->LockBreak->SetActive(false);
     cell->StageTypeSprite =
         engine::UITools::AddSprite(cellObject, "StageType", "button0", {46, 46}, 6);
     cell->StageTypeSprite->transform().SetLocalPosition({-50, 50, 0});
@@ -137,6 +138,28 @@ ScrollStageItemContainer* BuildRow(engine::GameObject& list, const std::string& 
     return row;
 }
 
+// The glowing tile that stands in for the newest open cell's background.
+engine::GameObject* BuildPlayableMarker(engine::GameObject& parent) {
+    engine::GameObject* marker =
+        AddSpriteAt(parent, "PlayableStage", "stage_playable", {160, 160}, {0, 0}, 4);
+    engine::Tween::Scale(marker->transform(), 1.06f, 0.6f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
+    return marker;
+}
+
+// The bare cell, the padlock board over it and the burst of its breaking.
+BreakableStage* BuildLockBreak(engine::GameObject& parent) {
+    engine::GameObject* object = engine::UITools::AddChild(parent, "BreakableStage");
+    auto* effect = object->AddComponent<BreakableStage>();
+    effect->StageImage =
+        engine::UITools::AddSprite(*object, "StageImage", "stage_5_Back", kCellSize, 4);
+    effect->BreakBoard = AddSpriteAt(*object, "BreakBoard", "stage_5", kCellSize, {0, 0}, 5);
+    effect->BreakBurst =
+        AddSpriteAt(*object, "BreakBurst", "fx_glow_yellow", {170, 170}, {0, 0}, 9);
+    return effect;
+}
+
 void BuildStageList(engine::GameObject& map) {
     // The scroll positions count from a panel that starts at its parent's origin.
     engine::GameObject* listRoot = engine::UITools::AddChild(map, "StageListRoot");
@@ -153,22 +176,20 @@ void BuildStageList(engine::GameObject& map) {
     auto* list = listObject->AddComponent<engine::UIWrapContent>();
     list->SetItemSize(kRowHeight);
 
-    engine::GameObject* marker =
-        AddSpriteAt(scrollObject, "PlayableStage", "stage_playable", {160, 160}, {0, 0}, 4);
-    engine::Tween::Scale(marker->transform(), 1.06f, 0.6f)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUpdate(true);
-    marker->SetActive(false);
-
     StageItemManager& stages = StageItemManager::Instance();
     stages.m_Scroll = scroll;
     stages.m_ContentRoot = list;
-    stages.PlayableStageInstance = marker;
+    stages.PlayableStageOrigin = BuildPlayableMarker;
+    stages.BreakableStageOrigin = BuildLockBreak;
     stages.ScrollContainerOrigin = BuildRow;
 }
 
 void AddToState(WorldMapUI& hud, WorldMapState state, engine::GameObject* object) {
-    hud.m_InternalUIDict[state].push_back(object);
+    std::vector<WorldMapInternalUI>& entries = hud.InternalUIList;
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [state](const WorldMapInternalUI& e) { return e.Type == state; });
+    if (entry == entries.end()) entry = entries.insert(entries.end(), {state, {}});
+    entry->Objects.push_back(object);
 }
 
 engine::UILabel* AddCounter(engine::GameObject& bar, const std::string& name,
@@ -253,10 +274,12 @@ void BuildHud(engine::GameObject& map, UI_WorldMap& screen) {
     hud->Icon_2->gameObject().SetActive(false);
     hud->cheatButton =
         AddButtonAt(*bottom, "clickCheatPopup", "frame_red", {90, 60}, {320, 90}, 4, "Cheat");
+    AddButtonAt(*bottom, "MoreGameClick", "frame_blue", {90, 60}, {-320, 90}, 4, "More");
     hud->MaxDebugButton =
         AddButtonAt(*bottom, "OnClickMaxDebug", "frame_black", {90, 60}, {320, 160}, 4, "Ads dbg");
     hud->dailyrewardgold =
         AddSpriteAt(hudObject, "dailyrewardgold", "gold_coin_pile", {260, 260}, {0, 0}, 20);
+    hud->dailyrewardgold->AddComponent<dailyrewardgoldani>();
     hud->dailyrewardgold->SetActive(false);
 
     const engine::Ref<WorldMapUI> self(hud);

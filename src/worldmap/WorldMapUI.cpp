@@ -1,6 +1,7 @@
 #include "worldmap/WorldMapUI.h"
 
 #include <string>
+#include <string_view>
 
 #include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
@@ -18,6 +19,7 @@
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
 #include "worldmap/StageItemManager.h"
+#include "worldmap/dailyrewardgoldani.h"
 #include "worldmap/ports/MapServicePorts.h"
 
 namespace {
@@ -91,6 +93,12 @@ void WorldMapUI::WorldmapStart() {
 }
 
 void WorldMapUI::ShowState(WorldMapState state, bool show) {
+    if (m_InternalUIDict.empty()) {
+        for (const WorldMapInternalUI& entry : InternalUIList) {
+            std::vector<engine::GameObject*>& objects = m_InternalUIDict[entry.Type];
+            objects.insert(objects.end(), entry.Objects.begin(), entry.Objects.end());
+        }
+    }
     const auto found = m_InternalUIDict.find(state);
     if (found == m_InternalUIDict.end()) return;
     for (engine::GameObject* object : found->second) SetActive(object, show);
@@ -258,7 +266,10 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
         .SetEase(engine::Ease::OutBack)
         .SetUpdate(true)
         .OnComplete([self] {
-            if (WorldMapUI* hud = self.get()) hud->AddMyGold();
+            WorldMapUI* hud = self.get();
+            if (hud == nullptr || hud->dailyrewardgold == nullptr) return;
+            if (auto* end = hud->dailyrewardgold->GetComponent<dailyrewardgoldani>())
+                end->rewardgoldaniend();
         });
 }
 
@@ -347,49 +358,100 @@ void WorldMapUI::Bounce(engine::GameObject* button) {
 }
 
 void WorldMapUI::OnButton(const std::string& name) {
-    GameManager* root = Root();
-    if (root == nullptr) return;
-    // These answer even while touch is blocked.
-    if (name == "OnClickADRemove") {
-        if (root->m_GameData.AdsFreeChk) SetActive(ADFreeObj, false);
-        return;
+    using Handler = void (WorldMapUI::*)();
+    struct Route {
+        std::string_view button;
+        Handler handler;
+    };
+    static constexpr Route kRoutes[] = {
+        {"goldplus", &WorldMapUI::goldplusclick},
+        {"missionicon", &WorldMapUI::MissionIconClick},
+        {"freecoin", &WorldMapUI::freecoinclick},
+        {"freecoinlist", &WorldMapUI::freecoinlistclick},
+        {"package1", &WorldMapUI::PackageiconClick},
+        {"package2", &WorldMapUI::PackageiconClick},
+        {"Share_icon", &WorldMapUI::ShareClick},
+        {"MyPosition", &WorldMapUI::MyPositionClick},
+        {"StageSwitchButton", &WorldMapUI::StageSwitchClick},
+        {"StageSwitchBlock", &WorldMapUI::StageSwitchBlockClick},
+        {"OnClickADRemove", &WorldMapUI::OnClickADRemove},
+        {"OnClickCharacterIcon", &WorldMapUI::OnClickCharacterIcon},
+        {"clickCheatPopup", &WorldMapUI::clickCheatPopup},
+        {"OnClickMaxDebug", &WorldMapUI::OnClickMaxDebug},
+        {"MoreGameClick", &WorldMapUI::MoreGameClick},
+    };
+    for (const Route& route : kRoutes) {
+        if (route.button == name) return (this->*route.handler)();
     }
-    if (name == "OnClickCharacterIcon") return Push(CharacterPop);
-    if (name == "clickCheatPopup") return Push(CheatPop);
-    if (name == "OnClickMaxDebug") {
-        // The mediation debugger is a developer tool: cheat mode only.
-        if (!root->isCheatModeOn) return;
-        if (auto* adverts = engine::Port<MapAdvertPort>::Get()) adverts->OpenMediationDebugger();
-        return;
-    }
-    if (!root->m_isTouch) return;
-    StageItemManager& stages = StageItemManager::Instance();
-    if (name == "goldplus") {
-        Click();
-        Push(GoldShopPop);
-        Bounce(goldplus);
-    } else if (name == "missionicon") {
-        Click();
-        const int level = root->m_GameData.NowMissionLevel;
-        if (level <= 4) Push(SpecialMissionPop);
-        if (level == 5) Push(MissionRewardPop);
-        Bounce(missionicon);
-    } else if (name == "freecoin") {
-        freecoinclick();
-    } else if (name == "freecoinlist") {
-        Push(FreeRewardListPop);
-    } else if (name == "package1" || name == "package2") {
-        Push(SpecialPackagePop);
-    } else if (name == "Share_icon") {
-        Push(SharePop);
-    } else if (name == "MyPosition") {
-        Click();
-        stages.ScrollToTotalNowStage();
-    } else if (name == "StageSwitchButton") {
-        Click();
-        SetWorldMapUIState(WorldMapUIState == WorldMapState::Stage ? WorldMapState::PVP
-                                                                   : WorldMapState::Stage);
-    } else if (name == "StageSwitchBlock") {
-        Click();
-    }
+}
+
+void WorldMapUI::goldplusclick() {
+    if (!TouchAllowed()) return;
+    Click();
+    Push(GoldShopPop);
+    Bounce(goldplus);
+}
+
+void WorldMapUI::MissionIconClick() {
+    if (!TouchAllowed()) return;
+    Click();
+    const int level = Root()->m_GameData.NowMissionLevel;
+    if (level <= 4) Push(SpecialMissionPop);
+    if (level == 5) Push(MissionRewardPop);
+    Bounce(missionicon);
+}
+
+void WorldMapUI::freecoinlistclick() {
+    if (TouchAllowed()) Push(FreeRewardListPop);
+}
+
+void WorldMapUI::PackageiconClick() {
+    if (TouchAllowed()) Push(SpecialPackagePop);
+}
+
+void WorldMapUI::ShareClick() {
+    if (TouchAllowed()) Push(SharePop);
+}
+
+void WorldMapUI::MyPositionClick() {
+    if (!TouchAllowed()) return;
+    Click();
+    StageItemManager::Instance().ScrollToTotalNowStage();
+}
+
+void WorldMapUI::StageSwitchClick() {
+    if (!TouchAllowed()) return;
+    Click();
+    SetWorldMapUIState(WorldMapUIState == WorldMapState::Stage ? WorldMapState::PVP
+                                                               : WorldMapState::Stage);
+}
+
+void WorldMapUI::StageSwitchBlockClick() {
+    if (TouchAllowed()) Click();
+}
+
+// The buttons below answer even while touch is blocked.
+void WorldMapUI::OnClickADRemove() {
+    if (Root() != nullptr && Root()->m_GameData.AdsFreeChk) SetActive(ADFreeObj, false);
+}
+
+void WorldMapUI::OnClickCharacterIcon() {
+    Push(CharacterPop);
+}
+
+void WorldMapUI::clickCheatPopup() {
+    Push(CheatPop);
+}
+
+void WorldMapUI::MoreGameClick() {
+    auto* adverts = engine::Port<MapAdvertPort>::Get();
+    if (!TouchAllowed() || adverts == nullptr) return;
+    adverts->CallMoreGame();
+    if (Root() == nullptr || !Root()->m_GameData.AdsFreeChk) adverts->ShowBanner(false);
+}
+
+void WorldMapUI::OnClickMaxDebug() {
+    // The mediation debugger is a developer tool: cheat mode only.
+    if (Root() == nullptr || !Root()->isCheatModeOn) return;
+    if (auto* adverts = engine::Port<MapAdvertPort>::Get()) adverts->OpenMediationDebugger();
 }

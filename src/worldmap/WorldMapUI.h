@@ -15,6 +15,12 @@ class UISprite;
 
 enum class WorldMapState { Undefined = 0, Stage = 1, PVP = 2 };
 
+// The objects the HUD shows in one of its modes.
+struct WorldMapInternalUI {
+    WorldMapState Type = WorldMapState::Undefined;
+    std::vector<engine::GameObject*> Objects;
+};
+
 // The heads-up display over the stage list: gold, stars and stamina, the free-coin advert
 // button with its cool-down, the stage/PVP switch, the gold count-up and the menu buttons.
 class WorldMapUI : public engine::Behaviour {
@@ -64,7 +70,19 @@ public:
     void CheckSteminaTime();
     // The HUD's buttons, by object name.
     void OnButton(const std::string& name);
+    void goldplusclick();
+    void MissionIconClick();
+    void freecoinlistclick();
+    void PackageiconClick();
+    void ShareClick();
+    void OnClickADRemove();
+    void OnClickCharacterIcon();
+    void clickCheatPopup();
+    void OnClickMaxDebug();
+    void MoreGameClick();
 
+    std::vector<WorldMapInternalUI> InternalUIList;
+    // InternalUIList by mode, gathered on first use.
     std::map<WorldMapState, std::vector<engine::GameObject*>> m_InternalUIDict;
     engine::GameObject* StageSwitchButton = nullptr;
     engine::GameObject* StageSwitchBlock = nullptr;
@@ -112,6 +130,9 @@ private:
     void FreeCoinAnimation(bool playing);
     void ShowState(WorldMapState state, bool show);
     void Bounce(engine::GameObject* button);
+    void MyPositionClick();
+    void StageSwitchClick();
+    void StageSwitchBlockClick();
     // The count-up: one step a frame, and the last frame settles the labels.
     bool m_Counting = false;
     bool m_Settling = false;

@@ -73,6 +73,7 @@ struct IdleMapAdverts : MapAdvertPort {
     void ShowReward(const std::string&, std::function<void(bool)>) override {}
     void OpenMediationDebugger() override {}
     void ShowBanner(bool) override {}
+    void CallMoreGame() override {}
 };
 
 struct IdleMatch : MatchPort {

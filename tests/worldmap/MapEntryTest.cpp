@@ -105,6 +105,85 @@ TEST_F(MapEntryTest, GoldCountsUpInTheStepsOfItsAmount) {
     EXPECT_EQ(WorldMapUI::GoldStep(5001), 1000);
 }
 
+TEST_F(MapEntryTest, TheGoldRewardAnimationEndsInTheCountUp) {
+    GameManager& root = BootToWorldMap(2);
+    WorldMapUI& hud = *WorldMapUI::instance;
+    root.m_GameData.MyGold = 1000;
+    hud.GoldSetting(5000);
+    EXPECT_TRUE(hud.dailyrewardgold->activeSelf());
+    Frames(90);
+    EXPECT_FALSE(hud.dailyrewardgold->activeSelf());
+    EXPECT_EQ(hud.MyGold_Stage->text(), "6,000");
+    EXPECT_TRUE(root.m_isTouch);
+}
+
+struct MenuCase {
+    const char* button;
+    int missionLevel;
+    std::vector<int> pushed;  // with touch allowed
+    bool anyTime;             // answers while touch is blocked too
+};
+
+TEST_F(MapEntryTest, MenuButtonsPushTheirPopups) {
+    const MenuCase cases[] = {
+        {"goldplus", 0, {WorldMapUI::GoldShopPop}, false},
+        {"missionicon", 4, {WorldMapUI::SpecialMissionPop}, false},
+        {"missionicon", 5, {WorldMapUI::MissionRewardPop}, false},
+        {"missionicon", 6, {}, false},
+        {"freecoinlist", 0, {WorldMapUI::FreeRewardListPop}, false},
+        {"package1", 0, {WorldMapUI::SpecialPackagePop}, false},
+        {"package2", 0, {WorldMapUI::SpecialPackagePop}, false},
+        {"Share_icon", 0, {WorldMapUI::SharePop}, false},
+        {"OnClickCharacterIcon", 0, {WorldMapUI::CharacterPop}, true},
+        {"clickCheatPopup", 0, {WorldMapUI::CheatPop}, true},
+    };
+    GameManager& root = BootToWorldMap(2);
+    WorldMapUI& hud = *WorldMapUI::instance;
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " at mission level " << c.missionLevel);
+        root.m_GameData.NowMissionLevel = c.missionLevel;
+        for (const bool touch : {true, false}) {
+            root.m_isTouch = touch;
+            popups_.pushed.clear();
+            hud.OnButton(c.button);
+            EXPECT_EQ(popups_.pushed, touch || c.anyTime ? c.pushed : std::vector<int>{});
+        }
+    }
+    root.m_isTouch = true;
+}
+
+TEST_F(MapEntryTest, MoreGamesOpensTheMakersPageAndHidesTheBannerUnlessAdsFree) {
+    GameManager& root = BootToWorldMap(2);
+    for (const bool adsFree : {false, true}) {
+        SCOPED_TRACE(adsFree);
+        root.m_GameData.AdsFreeChk = adsFree;
+        adverts_.moreGamesOpened = 0;
+        adverts_.banners.clear();
+        ASSERT_TRUE(engine::InputDriver::Tap("MoreGameClick"));
+        Frames(1);
+        EXPECT_EQ(adverts_.moreGamesOpened, 1);
+        EXPECT_EQ(adverts_.banners, adsFree ? std::vector<bool>{} : std::vector<bool>{false});
+    }
+}
+
+TEST_F(MapEntryTest, EachModeShowsItsOwnObjects) {
+    BootToWorldMap(25);
+    WorldMapUI& hud = *WorldMapUI::instance;
+    engine::GameObject* stars = hud.MyStar->gameObject().parent();
+    engine::GameObject* stamina = hud.MyStemina->gameObject().parent();
+    ASSERT_NE(stars, nullptr);
+    ASSERT_NE(stamina, nullptr);
+    EXPECT_TRUE(stars->activeSelf());
+    EXPECT_FALSE(stamina->activeSelf());
+    hud.SetMainStateToPVP();
+    EXPECT_FALSE(stars->activeSelf());
+    EXPECT_TRUE(stamina->activeSelf());
+    EXPECT_FALSE(hud.freecoin->activeSelf());
+    hud.SetMainStateToStage();
+    EXPECT_TRUE(stars->activeSelf());
+    EXPECT_FALSE(stamina->activeSelf());
+}
+
 TEST_F(MapEntryTest, TheAdvertDebuggerAnswersInCheatModeOnly) {
     GameManager& root = BootToWorldMap(2);
     WorldMapUI& hud = *WorldMapUI::instance;
@@ -120,6 +199,42 @@ TEST_F(MapEntryTest, TheAdvertDebuggerAnswersInCheatModeOnly) {
     ASSERT_TRUE(engine::InputDriver::Tap("OnClickMaxDebug"));
     Frames(1);
     EXPECT_EQ(adverts_.debuggerOpened, 1);
+}
+
+struct SnapCase {
+    float position;
+    float snapped;
+};
+
+TEST_F(MapEntryTest, SnapPositionsSitOnRowsWithinTheListsEnds) {
+    BootToWorldMap(2);
+    StageItemManager& stages = Stages();
+    // A 920-unit clip with a softness of 16 over rows of 200, 73 rows of stages and one more.
+    EXPECT_FLOAT_EQ(stages.m_ScrollPanelHeight, 920);
+    EXPECT_FLOAT_EQ(stages.m_ScrollMinPosition, 344);
+    EXPECT_FLOAT_EQ(stages.m_ScrollMaxPosition, 14256);
+    const SnapCase cases[] = {
+        {-500, 344},  {0, 344},       {1000, 1130},  {1130, 1130},
+        {1199, 1130}, {14300, 14256}, {1e6f, 14256},
+    };
+    for (const SnapCase& c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_FLOAT_EQ(stages.GetSnapPosition(c.position), c.snapped);
+    }
+}
+
+TEST_F(MapEntryTest, AViewLeftBetweenRowsComesToRestOnARow) {
+    BootToWorldMap(40);
+    engine::UIScrollView& scroll = *Stages().m_Scroll;
+    Frames(30);
+    // Moved without momentum, as a drag let go while the pointer stood still.
+    scroll.MoveRelative({0, 77, 0});
+    const float moved = ListY();
+    ASSERT_TRUE(scroll.onStoppedMoving);
+    scroll.onStoppedMoving();
+    Frames(90);
+    EXPECT_NE(ListY(), moved);
+    EXPECT_NEAR(ListY(), Stages().GetSnapPosition(ListY()), 0.2f);
 }
 
 TEST_F(MapEntryTest, TheListScrollsByWheelAndByDragAndSnapsToARow) {

@@ -7,6 +7,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/UISprite.h"
+#include "worldmap/BreakableStage.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ TEST_F(StageCellTest, CellsShowTheirClearStateNumberAndStars) {
     EXPECT_TRUE(Stages().PlayableStageInstance->activeInHierarchy());
     EXPECT_TRUE(newest->_ADBanner->activeSelf());
     EXPECT_FALSE(done->_ADBanner->activeSelf());
+    // Cells are found by their record while a row shows it.
+    EXPECT_EQ(Stages().FindStageItemByData(*Stages().Record(2)), newest);
+    EXPECT_EQ(Stages().FindStageItemByData(*Stages().Record(200)), nullptr);
     // The row after the newest one stands empty: stage 5 is shown a row further down.
     EXPECT_EQ(engine::GameObject::Find("Stage_5")->transform().parent()->localPosition().y,
               Cell(1)->transform().parent()->localPosition().y - 2 * 200);
@@ -115,6 +119,39 @@ TEST_F(StageCellTest, StarAnimationCutShortByHidingGivesTouchBack) {
     EXPECT_TRUE(root.m_isTouch);
     EXPECT_FALSE(cell->StarAnimating());
     for (engine::GameObject* star : cell->star) EXPECT_TRUE(star->activeSelf());
+}
+
+TEST_F(StageCellTest, TheLockBreaksOncePerInitAndAnEffectCutShortStillCompletes) {
+    BootToWorldMap(2);
+    BreakableStage* lock = Stages().BreakableStageInstance.get();
+    ASSERT_NE(lock, nullptr);
+    engine::GameObject* root = Cell(3)->BGRoot;
+    int completed = 0;
+    lock->Init(root);
+    lock->Run([&completed] { ++completed; });
+    {
+        shell_test::LoggedLines log;
+        lock->Run([&completed] { completed += 10; });
+        EXPECT_TRUE(log.Contains("BreakableStage is not clean."));
+    }
+    Frames(5);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(lock->BreakBoard->activeSelf());
+    // Hidden before the board breaks: the waiting cell still hears of it, once.
+    lock->gameObject().SetActive(false);
+    EXPECT_EQ(completed, 1);
+    Frames(60);
+    EXPECT_EQ(completed, 1);
+
+    // A fresh Init lets it play to the end: the board breaks, then the effect hides.
+    lock->Init(root);
+    lock->Run([&completed] { ++completed; });
+    Frames(20);
+    EXPECT_EQ(completed, 2);
+    EXPECT_FALSE(lock->BreakBoard->activeSelf());
+    EXPECT_TRUE(lock->gameObject().activeSelf());
+    Frames(30);
+    EXPECT_FALSE(lock->gameObject().activeSelf());
 }
 
 TEST_F(StageCellTest, ARecordChangedWithoutACellKeepsItsBitsForTheNextRaise) {

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "engine/ui/UISprite.h"
+#include "worldmap/BreakableStage.h"
 
 namespace {
 
@@ -49,13 +50,17 @@ TEST_F(StageProgressionTest, BackOnTheMapAClearOpensTheNextStageAndSavesIt) {
     EXPECT_EQ(Stages().Record(2)->AcquiredStar(), 2);
     EXPECT_EQ(Stages().GetStageClearState(3), StageClearState::Playable);
 
-    // The lock breaks, then the marker moves to the new cell.
+    // The lock breaks on the new cell, then the marker moves there.
     ScrollStageItem* next = Cell(4);
     ASSERT_NE(next, nullptr);
-    ASSERT_NE(next->LockBreak, nullptr);
-    EXPECT_TRUE(next->LockBreak->activeSelf());
+    BreakableStage* lock = Stages().BreakableStageInstance.get();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->gameObject().parent(), next->BGRoot);
+    EXPECT_TRUE(lock->gameObject().activeInHierarchy());
+    EXPECT_TRUE(lock->BreakBoard->activeSelf());
     Frames(60);
-    EXPECT_FALSE(next->LockBreak->activeSelf());
+    EXPECT_FALSE(lock->gameObject().activeSelf());
+    EXPECT_FALSE(lock->BreakBoard->activeSelf());
     EXPECT_EQ(Stages().PlayableStageContainer.get(), next->BGRoot);
     EXPECT_EQ(Cell(3)->StageBG->spriteName(), "stage_1");
 

@@ -45,8 +45,12 @@ struct RecordingPopups : test_support::IdlePopups {
 struct RecordingAdverts : test_support::IdleMapAdverts {
     bool ready = false;
     int debuggerOpened = 0;
+    int moreGamesOpened = 0;
+    std::vector<bool> banners;
     bool IsRewardReady() const override { return ready; }
     void OpenMediationDebugger() override { ++debuggerOpened; }
+    void ShowBanner(bool isOn) override { banners.push_back(isOn); }
+    void CallMoreGame() override { ++moreGamesOpened; }
 };
 
 struct FakeTimers : MapTimerPort {

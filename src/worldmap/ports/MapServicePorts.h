@@ -11,7 +11,7 @@ class Component;
 // What the world map needs of the layers above it. Each is implemented and registered by
 // its owner: the advert facade, the timer service and the popup hub.
 
-// Rewarded adverts and the mediation SDK's debugger.
+// Rewarded adverts, the mediation SDK's debugger and the maker's more-games page.
 class MapAdvertPort {
 public:
     virtual ~MapAdvertPort() = default;
@@ -21,6 +21,8 @@ public:
     // Opens the mediation SDK's debugger once the SDK is initialised.
     virtual void OpenMediationDebugger() = 0;
     virtual void ShowBanner(bool isOn) = 0;
+    // Opens the maker's more-games page through the platform bridge.
+    virtual void CallMoreGame() = 0;
 };
 
 // The timer service's cool-downs as the world-map HUD uses them.

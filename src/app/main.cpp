@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
     WorldMapArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);
+    // Nobody sees a headless automatic play's frames unless it ends in a screenshot.
+    if (options.headless && options.autoplay && !options.screenshot)
+        graphics->renderSystem().SetDrawing(false);
 
     RegisterGame();
     if (options.stage > 0) {

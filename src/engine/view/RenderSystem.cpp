@@ -61,6 +61,7 @@ void RenderSystem::SyncScreen() {
 void RenderSystem::RenderFrame() {
     SyncScreen();
     drawCount_ = 0;
+    if (!drawing_ && captures_.empty()) return;
     order_.Collect(SceneOrder::Kind::Drawables);
     for (const CameraPass& pass : order_.passes()) {
         if (!pass.camera->targetTexture()) continue;

@@ -33,6 +33,9 @@ public:
     // Presenting is on in a window and off headless, where there is nothing to show and
     // a test reads the frame back after the step.
     void SetPresent(bool present) { present_ = present; }
+    // Off, frames are not drawn unless a capture waits for one: a headless run that nobody
+    // looks at saves the drawing, and nothing in the game reads what was drawn.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
 
     // Called once with the renderer when the next frame is fully drawn and not yet
     // presented, so it can read the whole screen back (a presented frame may be gone).
@@ -55,6 +58,7 @@ private:
     TextRenderer* text_;
     SceneOrder order_;
     bool present_;
+    bool drawing_ = true;
     int systemId_ = 0;
     int resizeListener_ = 0;
     int drawCount_ = 0;

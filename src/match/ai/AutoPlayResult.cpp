@@ -25,8 +25,12 @@ const char* Name(AutoPlayResult::Outcome outcome) {
 std::string AutoPlayResult::Line() const {
     char frame[32];
     std::snprintf(frame, sizeof frame, "%.2f", heaviestFrameMs);
-    return "autoplay stage=" + std::to_string(stage) + " result=" + Name(outcome) +
-           " moves=" + std::to_string(moves) + " moves_left=" + std::to_string(movesLeft) +
-           " score=" + std::to_string(score) + " stars=" + std::to_string(stars) +
-           " heaviest_frame_ms=" + frame;
+    std::string line = "autoplay stage=" + std::to_string(stage) + " result=" + Name(outcome) +
+                       " moves=" + std::to_string(moves) +
+                       " moves_left=" + std::to_string(movesLeft) +
+                       " score=" + std::to_string(score) + " stars=" + std::to_string(stars);
+    if (firstFillRun) line += std::string(" first_fill_run=") + (*firstFillRun ? "yes" : "no");
+    line += std::string(" heaviest_frame_ms=") + frame;
+    if (!detail.empty()) line += " detail=" + detail;
+    return line;
 }

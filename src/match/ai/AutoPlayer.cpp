@@ -1,19 +1,68 @@
 #include "match/ai/AutoPlayer.h"
 
+#include <functional>
+
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
+#include "board/panels/Panel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputDriver.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
 #include "match/ai/AutoPlayManager.h"
+#include "match/fill/BoardFill.h"
 #include "match/view/BoardView.h"
 
 namespace {
 
 // Pointer moves of a swipe from the pressed piece onto its neighbour.
 constexpr int kSwipeMoves = 6;
+
+const char* StateName(MatchState state) {
+    switch (state) {
+        case MatchState::PrepareGame:
+            return "PrepareGame";
+        case MatchState::Playing:
+            return "Playing";
+        case MatchState::Shuffling:
+            return "Shuffling";
+        case MatchState::BonusTime:
+            return "BonusTime";
+        case MatchState::GameClear:
+            return "GameClear";
+        case MatchState::GameFail:
+            break;
+    }
+    return "GameFail";
+}
+
+void Mix(std::size_t& key, std::size_t value) {
+    key ^= value + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+}
+
+// What the player sees of the board: every cell's piece and panels, and the moves left.
+std::size_t BoardKey(const MatchManager& mgr) {
+    std::size_t key = std::hash<int>{}(mgr.m_CSD->limit_Move);
+    for (const Board* bd : mgr.m_ListBoard) {
+        if (bd->m_Item) {
+            Mix(key, static_cast<std::size_t>(bd->m_Item->m_ItemType));
+            Mix(key, static_cast<std::size_t>(bd->m_Item->m_Color));
+            Mix(key, static_cast<std::size_t>(bd->m_Item->m_Value));
+        } else {
+            Mix(key, 0);
+        }
+        for (const auto& panel : bd->m_ListPanel) {
+            if (panel) Mix(key, static_cast<std::size_t>(panel->m_PanelType));
+        }
+    }
+    return key;
+}
+
+std::string CellName(const Board* bd) {
+    return std::to_string(bd->X) + "," + std::to_string(bd->Y);
+}
 
 }  // namespace
 
@@ -23,6 +72,7 @@ AutoPlayer::~AutoPlayer() = default;
 void AutoPlayer::Update() {
     if (m_Ended) return;
     MatchRunner* runner = MatchRunner::Instance;
+    if (runner != nullptr) WatchFirstFill(runner->Match());
     const bool inStage = runner != nullptr && runner->Match().m_CSD.has_value();
     if (inStage) MeasureFrame(runner->Match());
     if (!m_Pending.empty()) {
@@ -32,7 +82,10 @@ void AutoPlayer::Update() {
         m_Pending.pop_front();
         return;
     }
-    if (PressStartButton() || !inStage) return;
+    // A search for a start button is a walk over the whole scene, too dear for every frame of
+    // play: it runs before play and before each move.
+    const bool beforePlay = !inStage || runner->Match().m_MatchState == MatchState::PrepareGame;
+    if ((beforePlay && PressStartButton()) || !inStage) return;
     MatchManager& mgr = runner->Match();
     Observe(mgr);
     if (m_Ended) return;
@@ -42,7 +95,20 @@ void AutoPlayer::Update() {
     }
     if (m_RestFrames++ < m_ThinkFrames) return;
     m_RestFrames = 0;
+    if (PressStartButton()) return;
     Decide(*runner);
+}
+
+// The first fill's end runs the first turn at once, which may start bursting a ready-made
+// run: the board is looked at just before that turn.
+void AutoPlayer::WatchFirstFill(MatchManager& mgr) {
+    if (m_FillWatched == &mgr) return;
+    m_FillWatched = &mgr;
+    mgr.FirstFillEnded = [self = engine::Ref<AutoPlayer>(this), &mgr,
+                          turn = std::move(mgr.FirstFillEnded)] {
+        if (self) self->m_Result.firstFillRun = BoardFill::HasRun(mgr.m_ListBoard);
+        if (turn) turn();
+    };
 }
 
 // Frames count from the first one of play: loading the scene is no part of the stage.
@@ -73,6 +139,10 @@ bool AutoPlayer::PressStartButton() {
 
 void AutoPlayer::Observe(MatchManager& mgr) {
     m_Result.stage = mgr.m_StageIndex;
+    if (m_LastState != mgr.m_MatchState) {
+        m_LastState = mgr.m_MatchState;
+        m_IdleFrames = 0;
+    }
     switch (mgr.m_MatchState) {
         case MatchState::GameClear:
             End(mgr, AutoPlayResult::Outcome::Clear);
@@ -83,29 +153,52 @@ void AutoPlayer::Observe(MatchManager& mgr) {
                          ? AutoPlayResult::Outcome::ShuffleFailed
                          : AutoPlayResult::Outcome::OutOfMoves);
             return;
-        case MatchState::Playing: {
+        case MatchState::Playing:
+        case MatchState::BonusTime: {
+            // Bonus time spends the moves left on bonus pieces.
+            const bool playing = mgr.m_MatchState == MatchState::Playing;
             const int movesLeft = mgr.m_CSD->limit_Move;
             if (m_LastMovesLeft >= 0 && movesLeft != m_LastMovesLeft) {
-                ++m_Result.moves;
-                m_IdleFrames = 0;
+                if (playing) ++m_Result.moves;
+                Progress();
             }
             m_LastMovesLeft = movesLeft;
-            m_Result.movesLeft = movesLeft;
+            if (playing) m_Result.movesLeft = movesLeft;
             break;
         }
-        case MatchState::BonusTime:
         case MatchState::Shuffling:
-            // Progress of their own.
+            // It ends by itself, with a move found or the stage failed.
             m_IdleFrames = 0;
             break;
         case MatchState::PrepareGame:
             break;
     }
-    if (++m_IdleFrames > m_SoftLockFrames) End(mgr, AutoPlayResult::Outcome::SoftLock);
+    if (++m_IdleFrames > m_SoftLockFrames) {
+        SoftLock(mgr, "no move accepted in " + std::to_string(m_SoftLockFrames) +
+                          " frames (state " + StateName(mgr.m_MatchState) +
+                          (mgr.IsBoardStill() ? ", board still" : ", board moving") +
+                          (mgr.TouchOpen() ? ", touch open" : ", touch closed") +
+                          "; last try: " + m_LastTry + ")");
+    }
+}
+
+void AutoPlayer::Progress() {
+    m_IdleFrames = 0;
+    m_BoardsMet.clear();
+}
+
+bool AutoPlayer::BoardCameBack(MatchManager& mgr) {
+    const int met = ++m_BoardsMet[BoardKey(mgr)];
+    if (met <= m_BoardRepeats) return false;
+    SoftLock(mgr, "the same board came back " + std::to_string(met) +
+                      " times with no move accepted (" + std::to_string(mgr.m_CSD->limit_Move) +
+                      " moves left; last try: " + m_LastTry + ")");
+    return true;
 }
 
 void AutoPlayer::Decide(MatchRunner& runner) {
     MatchManager& mgr = runner.Match();
+    if (BoardCameBack(mgr)) return;
     if (!m_Ai || m_AiFor != &mgr) {
         m_Ai = std::make_unique<AutoPlayManager>(mgr, m_Seed);
         m_AiFor = &mgr;
@@ -121,16 +214,28 @@ void AutoPlayer::Decide(MatchRunner& runner) {
         const auto from = PointOf(runner, jelly->m_Board);
         const auto to = PointOf(runner, target);
         if (from && to) {
+            m_LastTry =
+                "jelly monster at " + CellName(jelly->m_Board) + " sent to " + CellName(target);
             QueueTap(*from);
             QueueTap(*to);
             return;
         }
     }
-    if (!choice || choice->SwapA == nullptr || choice->SwapB == nullptr) return;
+    if (!choice || choice->SwapA == nullptr || choice->SwapB == nullptr) {
+        m_LastTry = "no move found";
+        return;
+    }
     choice->PrintLog();
-    const auto from = PointOf(runner, choice->SwapA->m_Board);
-    const auto to = PointOf(runner, choice->SwapB->m_Board);
-    if (from && to) QueueSwipe(*from, *to);
+    const Board* a = choice->SwapA->m_Board;
+    const Board* b = choice->SwapB->m_Board;
+    const auto from = PointOf(runner, a);
+    const auto to = PointOf(runner, b);
+    if (!from || !to) {
+        m_LastTry = "a swap off the screen";
+        return;
+    }
+    m_LastTry = "swap " + CellName(a) + " with " + CellName(b);
+    QueueSwipe(*from, *to);
 }
 
 std::optional<engine::Vector2> AutoPlayer::PointOf(MatchRunner& runner, const Board* bd) const {
@@ -165,4 +270,9 @@ void AutoPlayer::End(MatchManager& mgr, AutoPlayResult::Outcome outcome) {
                      (mgr.GameScore >= stage.scoreStar2 ? 1 : 0) +
                      (mgr.GameScore >= stage.scoreStar3 ? 1 : 0);
     if (OnStageEnd) OnStageEnd(m_Result);
+}
+
+void AutoPlayer::SoftLock(MatchManager& mgr, std::string detail) {
+    m_Result.detail = std::move(detail);
+    End(mgr, AutoPlayResult::Outcome::SoftLock);
 }

@@ -1,5 +1,6 @@
 #include "match/fill/BoardFill.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/Board.h"
@@ -61,6 +62,11 @@ bool BoardFill::MatchsCheckAndChange(const std::vector<Board*>& cells, const Sta
         }
     }
     return changed;
+}
+
+bool BoardFill::HasRun(const std::vector<Board*>& cells) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [](Board* bd) { return bd->m_Item && !bd->FindMatchesAround(2).empty(); });
 }
 
 bool BoardFill::FirstFill(const std::vector<Board*>& cells, const Stage& stage) {

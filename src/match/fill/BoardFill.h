@@ -27,6 +27,9 @@ public:
     // The recolouring part of the first fill, with the same answer.
     static bool RemoveRuns(const std::vector<Board*>& cells, const Stage& stage);
 
+    // Some piece stands in a run or square ready to burst.
+    static bool HasRun(const std::vector<Board*>& cells);
+
     // Places stage.items[j] in stage.colors[j] on every empty cell that may hold a piece.
     static void GenerateNewItems(const std::vector<Board*>& cells, const Stage& stage);
     // One recolouring pass in index order; true when it changed a colour.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "SceneTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/view/Camera.h"
@@ -84,6 +86,23 @@ TEST_F(SpriteRendererTest, CameraWithTargetTextureDrawsIntoIt) {
     // 32 px per unit: the 1.6-unit sprite covers all of the 2-unit high view but the edges.
     EXPECT_TRUE(ColourNear(pixels.At(32, 32), ToRgba(kRed)));
     EXPECT_TRUE(ColourNear(pixels.At(1, 1), ToRgba(kBlue)));
+}
+
+TEST_F(SpriteRendererTest, WithDrawingOffOnlyAFrameACaptureWaitsForIsDrawn) {
+    Sprite("red", kRed, {0, 0, 0}, 10);
+    renderSystem().SetDrawing(false);
+    Step(2);
+    EXPECT_EQ(renderSystem().drawCount(), 0);
+    std::optional<Rgba> captured;
+    renderSystem().CaptureNextFrame([&captured](Renderer& drawn) {
+        if (auto pixels = drawn.ReadPixels()) captured = pixels->At(360, 640);
+    });
+    Step();
+    EXPECT_EQ(renderSystem().drawCount(), 1);
+    ASSERT_TRUE(captured.has_value());
+    EXPECT_TRUE(ColourNear(*captured, ToRgba(kRed)));
+    Step();
+    EXPECT_EQ(renderSystem().drawCount(), 0) << "the frame after the capture is not drawn";
 }
 
 TEST_F(SpriteRendererTest, FrameAnimationPlaysPausesAndRewinds) {

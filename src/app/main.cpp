@@ -29,6 +29,7 @@
 #include "services/ServicesShell.h"
 #include "shell/ShellScenes.h"
 #include "stage_ui/HudArt.h"
+#include "stage_ui/ResultPopArt.h"
 #include "stage_ui/StageUiShell.h"
 #include "worldmap/WorldMapArt.h"
 #include "worldmap/WorldMapShell.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     }
     BoardArt::Register(graphics->sprites().placeholderArt());
     HudArt::Register(graphics->sprites().placeholderArt());
+    ResultPopArt::Register(graphics->sprites().placeholderArt());
     WorldMapArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);

@@ -37,6 +37,9 @@ constexpr int kContinueTextRow = 58;
 constexpr int kFreeContinueStage = 20;
 constexpr float kInterstitialDelay = 0.4f;
 constexpr const char* kAdLocation = "5moveAD";
+constexpr int kSpecialPackagePop = 35;
+// The special packages are offered from this furthest stage index on.
+constexpr int kSpecialIconStage = 30;
 
 void PlayEffect(const char* clip) {
     SoundManager::Instance().PlayEffect(clip, false, 1.0f);
@@ -136,6 +139,9 @@ void GameOverPop::Build() {
         ->SetText(Text(TextRows::Map));
 
     nowgold = PopupWidgets::AddMoneyBar(self, -510, "nowgold");
+    Specialicon = &UITools::AddButton(self, "Specialicon", "special_package_icon", {110, 110}, 3)
+                       ->gameObject();
+    Specialicon->transform().SetLocalPosition({220, 90, 0});
     BuildConfirm();
     PopupWidgets::StyleButtonLabels(self);
     engine::UIButton::SetHandlerInChildren(self,
@@ -174,6 +180,7 @@ void GameOverPop::OnButton(const std::string& name) {
     if (name == "continueFree" || name == "continueGold" || name == "continueAds") Click_Continue();
     if (name == "replayclick") replayclick();
     if (name == "GameoverExit") GameoverExit();
+    if (name == "Specialicon") SpecialiconClick();
 }
 
 bool GameOverPop::Open() {
@@ -206,6 +213,13 @@ void GameOverPop::Init() {
     m_Confirm->SetActive(false);
 
     UpdateGold();
+    auto* stages = engine::Port<EndPopupPort>::Get();
+    const GameData* progress = PopupWidgets::Progress();
+    const bool soldOut = progress != nullptr && progress->Packageitem1buychk &&
+                         progress->Packageitem2buychk && progress->Packageitem3buychk &&
+                         progress->Packageitem4buychk;
+    Specialicon->SetActive(stages != nullptr && stages->TotalnowStage() >= kSpecialIconStage &&
+                           !soldOut);
     if (const int row = FailReasonRow(continueType); row != 0) FailReasonInfo->SetText(Text(row));
     if (continueType >= 0 && continueType < ContinueTypes) {
         continuelist[static_cast<std::size_t>(continueType)]->SetActive(true);
@@ -232,7 +246,6 @@ void GameOverPop::Init() {
             break;
     }
 
-    auto* stages = engine::Port<EndPopupPort>::Get();
     title->SetText(Text(kTitleTextRow) + " " +
                    std::to_string((stages != nullptr ? stages->nowplaystage() : 0) + 1));
     replay->SetText(Text(kReplayTextRow));
@@ -325,6 +338,10 @@ void GameOverPop::replayclick() {
     if (GameManager::Instance != nullptr) GameManager::Instance->m_replaychk = true;
     if (auto* port = engine::Port<EndPopupPort>::Get()) port->ComeBackGame(gameObject());
     PlayEffect("play_click");
+}
+
+void GameOverPop::SpecialiconClick() {
+    if (auto* port = engine::Port<PopupPort>::Get()) port->Popup_Push(kSpecialPackagePop);
 }
 
 void GameOverPop::GameoverExit() {

@@ -36,6 +36,8 @@ public:
     void ContinuePlay();
     void replayclick();
     void GameoverExit();
+    // Opens the special package offer.
+    void SpecialiconClick();
 
     // The continue offer kind and the number of this failure within the stage; set before
     // the popup opens.
@@ -60,6 +62,8 @@ public:
     engine::GameObject* continueGold = nullptr;
     engine::UILabel* continueGold_Price = nullptr;
     engine::UILabel* continueGold_Label = nullptr;
+    // The way to the special packages: from the thirtieth stage on, until all are bought.
+    engine::GameObject* Specialicon = nullptr;
 
 protected:
     void Awake() override;

@@ -13,6 +13,9 @@ class UILabel;
 }  // namespace engine
 
 class GameData;
+class ResultStarAni;
+class ScaleAni;
+class StarBurst;
 
 // The stage-clear popup: grades the clear with one to three stars, keeps the stage's best
 // score and stars, pays gold for stars reached for the first time, opens the next stage and
@@ -20,6 +23,18 @@ class GameData;
 class GameResultPop : public BackClickPop {
 public:
     static constexpr int StarCount = 3;
+    static constexpr const char* rewardGoldFormat_normal = "+{0}";
+    // Reveal timing on the game clock: the first star after the opening wait, the buttons
+    // routine's wait, the shake of a landing star, and the flight speed of a reward star
+    // (curve fraction per second).
+    static constexpr float FirstStarDelay = 0.5f;
+    static constexpr float ButtonDelay = 0.5f;
+    static constexpr float VibTime = 0.03f;
+    static constexpr float VibScale = 1.05f;
+    static constexpr float RewardStarSpeed = 1.8f;
+    // The new-best display: its first wait and the beat between its two bursts and the mark.
+    static constexpr float BestScoreDelay = 0.3f;
+    static constexpr float BestScoreBeat = 0.2f;
 
     // Run when the popup opens.
     void Init() override;
@@ -31,6 +46,14 @@ public:
     void OnClickShareScreenShot();
     // A tap on the background: the reveal jumps to its end.
     void BgClickEvent();
+    // A tap on the star panel: the first ends the reveal, the second the new-best display
+    // and the wait for the buttons.
+    void BgClickEventback();
+    // Starts the buttons routine unless it has started already.
+    void playbuttondisplay();
+    // Beats of the result stars' landing animation.
+    void starEffect();
+    void ResultStarNext();
     bool BestScorechk() const { return nowscore > bestscore; }
 
     int starcnt = 1;
@@ -47,6 +70,10 @@ public:
     int bgclickcnt = 0;
     bool nextlevelclickchk = false;
     bool _isExit = false;
+    bool firstskipchk = false;
+    bool secondskipchk = false;
+    // Reward stars before this clear, counted up as the flying stars land.
+    int _PrvToalStarCount = 0;
 
     engine::UILabel* titletxt = nullptr;
     engine::UILabel* myscore = nullptr;
@@ -60,12 +87,22 @@ public:
     std::array<engine::GameObject*, StarCount> m_resultstar{};
     std::array<engine::GameObject*, StarCount> rewardgoldlist{};
     std::array<engine::UILabel*, StarCount> rewardgoldtxtlist{};
+    std::array<StarBurst*, StarCount> effectstar{};
+    std::array<StarBurst*, 2> m_newscoreeffect{};
+    std::array<engine::GameObject*, StarCount> m_ResultRewardStar{};
+    // Where the reward stars fly to: the player's reward-star count.
+    engine::GameObject* RewardStarEndPosObj = nullptr;
+    engine::UILabel* m_RewardStarLabel = nullptr;
+    // The new-best mark's pulse.
+    ScaleAni* m_scaleani = nullptr;
 
 protected:
     void Awake() override;
 
 private:
     void Build();
+    void BuildStars();
+    void BuildRewardStars();
     void OnButton(const std::string& name);
     // False while the popup is closing: its buttons have been answered.
     bool Open();
@@ -74,15 +111,32 @@ private:
     // Saves the next stage as opened when the newest stage was cleared.
     void NextStageSetting(GameData* progress);
     void laststarsetting();
+    // Shows the next star and starts its landing; its gold joins the count-up.
+    void ShowStar();
+    // Every earned star at rest, with no more beats or bursts; true when some were hidden.
+    bool ShowAllStars();
+    void RewardStarAni();
+    // The flights end where they are; the count shows every reward star.
+    void EndStarRewardLabelSetting();
+    void StopNewBestDisplay();
+    void Vib_Start();
+    void Vib_End();
     void ShowEndButtons();
     void ShowGoldLabel(int gold);
     engine::Routine ResultStarAni();
     engine::Routine RewardGoldAnimation();
     engine::Routine ButtonDiaplay();
+    engine::Routine CO_RewardStarAni(int star);
+    engine::Routine BestScoreDisplay();
+    engine::Routine VibReturn();
 
     engine::UILabel* m_RestartLabel = nullptr;
     engine::UILabel* m_MapLabel = nullptr;
     engine::RoutineHandle m_StarRoutine;
     engine::RoutineHandle m_ButtonRoutine;
     engine::RoutineHandle RewardGoldRoutine;
+    engine::RoutineHandle m_BestRoutine;
+    engine::RoutineHandle m_VibRoutine;
+    std::array<engine::RoutineHandle, StarCount> m_FlightRoutines{};
+    std::array<::ResultStarAni*, StarCount> m_StarAnis{};
 };

@@ -1,6 +1,8 @@
 // Scrolling the world map's stage list from the first stage to the last, half a row a
 // frame, headless at 720 x 1280 on the software renderer: each frame's logic and draw is
-// timed and the heaviest one reported. Target: under 8 ms.
+// timed and the heaviest one reported. Target: under 8 ms. The first pass also draws the
+// placeholder art of every sprite as it first comes into view, a one-off cost that loaded
+// images would not have; the heaviest frame of the later passes is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,8 +64,9 @@ void BM_ScrollWholeStageList(benchmark::State& state) {
     }
     const float top = stages.GetSnapPosition(-1e6f);
     const float bottom = stages.GetSnapPosition(1e6f);
-    double heaviest = 0;
+    double heaviest = 0, heaviestWarm = 0;
     int frames = 0;
+    bool firstPass = true;
     for (auto _ : state) {
         stages.ScrollToStage(0, false);
         engine::Engine::Step();
@@ -76,10 +79,13 @@ void BM_ScrollWholeStageList(benchmark::State& state) {
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             heaviest = std::max(heaviest, took.count());
+            if (!firstPass) heaviestWarm = std::max(heaviestWarm, took.count());
             ++frames;
         }
+        firstPass = false;
     }
     state.counters["heaviest_frame_ms"] = heaviest;
+    state.counters["heaviest_warm_frame_ms"] = heaviestWarm;
     state.counters["frames"] = frames;
     engine::Engine::Reset();
     engine::Log::SetStderrEnabled(true);

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/FillShape.h"
+#include "engine/render/PixelBlit.h"
 #include "engine/render/Surface.h"
 
 namespace engine {
@@ -99,6 +100,31 @@ std::optional<SDL_FRect> UprightQuad(std::span<const Vertex> vertices, std::span
     if (!upright || !mapped) return std::nullopt;
     return SDL_FRect{a.position.x, a.position.y, b.position.x - a.position.x,
                      d.position.y - a.position.y};
+}
+
+// 0 to 3 quarter turns for a rotation that is a whole number of them, else -1.
+int QuarterTurns(float degrees) {
+    float turn = std::fmod(degrees, 360.0f);
+    if (turn < 0) turn += 360;
+    for (int turns = 0; turns < 4; ++turns)
+        if (turn == 90.0f * static_cast<float>(turns)) return turns;
+    return -1;
+}
+
+// Where `rect` lands turned counter-clockwise on screen about `pivot`, y pointing down.
+SDL_FRect Turned(const SDL_FRect& rect, Vector2 pivot, int quarterTurns) {
+    const float x0 = rect.x - pivot.x, x1 = x0 + rect.w;
+    const float y0 = rect.y - pivot.y, y1 = y0 + rect.h;
+    switch (quarterTurns) {
+        case 1:
+            return {pivot.x + y0, pivot.y - x1, rect.h, rect.w};
+        case 2:
+            return {pivot.x - x1, pivot.y - y1, rect.w, rect.h};
+        case 3:
+            return {pivot.x - y1, pivot.y + x0, rect.h, rect.w};
+        default:
+            return rect;
+    }
 }
 
 }  // namespace
@@ -278,8 +304,9 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
     const SDL_FRect dst{params.position.x - params.pivot.x * params.size.x,
                         params.position.y - params.pivot.y * params.size.y, params.size.x,
                         params.size.y};
-    if (params.rotation == 0 && CopyPrescaled(*sprite.texture, sprite.source, dst, c, params.blend,
-                                              params.flipX, params.flipY))
+    const int turns = QuarterTurns(params.rotation);
+    if (turns >= 0 && CopyPrescaled(*sprite.texture, sprite.source, dst, c, params.blend,
+                                    params.flipX, params.flipY, turns, params.position))
         return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -296,25 +323,57 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
 }
 
 bool Renderer::CopyPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dst,
-                             SDL_Color color, BlendMode blend, bool flipX, bool flipY) {
+                             SDL_Color color, BlendMode blend, bool flipX, bool flipY,
+                             int quarterTurns, Vector2 pivot) {
     if (!scaledCopies_) return false;
     if (color.a == 0) return true;
     const int width = static_cast<int>(std::lround(dst.w));
     const int height = static_cast<int>(std::lround(dst.h));
-    const bool same = width == source.w && height == source.h && !flipX && !flipY;
+    const bool same =
+        width == source.w && height == source.h && !flipX && !flipY && quarterTurns == 0;
     const Texture* scaled =
-        same ? &texture : scaledCopies_->Get(texture, source, width, height, flipX, flipY);
+        same ? &texture
+             : scaledCopies_->Get(texture, source, width, height, flipX, flipY, quarterTurns);
     if (scaled == nullptr) return false;
+    // Quarter turns uncover no corners, so an opaque picture still covers all it lands on.
+    const bool copy = texture.opaque() && color.a == 255 && blend == BlendMode::Alpha;
+    const bool across = quarterTurns % 2 == 1;
+    const SDL_Rect from =
+        same ? source : SDL_Rect{0, 0, across ? height : width, across ? width : height};
+    const SDL_FRect landing = Turned(dst, pivot, quarterTurns);
+    const SDL_Rect to{static_cast<int>(std::lround(landing.x)),
+                      static_cast<int>(std::lround(landing.y)), from.w, from.h};
+    if (SDL_Surface* window = DirectTarget(); window != nullptr && scaled->pixels() != nullptr) {
+        const PixelBlit::Mode mode = copy                           ? PixelBlit::Mode::Copy
+                                     : blend == BlendMode::Additive ? PixelBlit::Mode::Add
+                                                                    : PixelBlit::Mode::Blend;
+        const SDL_Rect clip =
+            clipStack_.empty() ? SDL_Rect{0, 0, window->w, window->h} : clipStack_.back();
+        PixelBlit::Blit(*window, clip, *scaled->pixels(), from, to.x, to.y,
+                        {color.r, color.g, color.b, color.a}, mode);
+        return true;
+    }
     SDL_Texture* native = scaled->Native();
     SDL_SetTextureColorMod(native, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(native, color.a);
-    const bool copy = texture.opaque() && color.a == 255 && blend == BlendMode::Alpha;
     SDL_SetTextureBlendMode(native, copy ? SDL_BLENDMODE_NONE : ToSdl(blend));
-    const SDL_Rect from = same ? source : SDL_Rect{0, 0, width, height};
-    const SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                      width, height};
     SDL_RenderCopy(renderer_, native, &from, &to);
     return true;
+}
+
+SDL_Surface* Renderer::DirectTarget() {
+    if (!software_ || target_) return nullptr;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (window == nullptr || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0 ||
+        viewport.w != window->w || viewport.h != window->h)
+        return nullptr;
+    // What SDL has queued lies below what is blitted now.
+    SDL_RenderFlush(renderer_);
+    return window;
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const DrawParams& params) {

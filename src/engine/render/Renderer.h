@@ -102,9 +102,14 @@ private:
                         std::span<const int> indices, BlendMode blend);
     void DrawSoftwareGeometry(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices, BlendMode blend);
-    // An upright copy through a prescaled picture; false when none can be had.
+    // A copy through a prescaled picture, upright or turned `quarterTurns` times a quarter
+    // counter-clockwise about `pivot`; false when none can be had.
     bool CopyPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& dst,
-                       SDL_Color color, BlendMode blend, bool flipX, bool flipY);
+                       SDL_Color color, BlendMode blend, bool flipX, bool flipY,
+                       int quarterTurns = 0, Vector2 pivot = {});
+    // The software renderer's window surface when it may be blitted straight into: drawing
+    // to the window, unscaled, with SDL's queue flushed. Null otherwise.
+    SDL_Surface* DirectTarget();
     template <class Flush>
     bool FillSpans(std::span<const Vertex> vertices, std::span<const int> three, BlendMode blend,
                    const Flush& flush);

@@ -19,10 +19,11 @@ class ScaledCopies {
 public:
     ScaledCopies(SDL_Renderer& renderer, std::weak_ptr<void> rendererAlive);
 
-    // `source` of `texture` at width x height; null when the texture keeps no pixels, the
-    // copy would be too big or SDL cannot make it.
+    // `source` of `texture` at width x height, mirrored, then turned `quarterTurns` times a
+    // quarter counter-clockwise on screen (so height x width when odd); null when the
+    // texture keeps no pixels, the copy would be too big or SDL cannot make it.
     const Texture* Get(const Texture& texture, const SDL_Rect& source, int width, int height,
-                       bool flipX, bool flipY);
+                       bool flipX, bool flipY, int quarterTurns = 0);
     // Called once a frame: copies unused for a while go when there are many.
     void NextFrame();
 
@@ -31,6 +32,7 @@ private:
         std::uint64_t texture;
         int x, y, w, h, width, height;
         bool flipX, flipY;
+        int quarterTurns;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -42,7 +44,7 @@ private:
     };
 
     std::shared_ptr<Texture> Make(const SDL_Surface& pixels, const SDL_Rect& source, int width,
-                                  int height, bool flipX, bool flipY) const;
+                                  int height, bool flipX, bool flipY, int quarterTurns) const;
 
     SDL_Renderer& renderer_;
     std::weak_ptr<void> rendererAlive_;

@@ -27,8 +27,8 @@ public:
     // Unique among all textures made, unlike the SDL handle, which SDL reuses.
     std::uint64_t id() const { return id_; }
 
-    // An ARGB8888 copy of the picture, kept where the renderer rescales on the CPU; null
-    // otherwise.
+    // An ARGB8888 copy of the picture, kept where the renderer rescales and blits on the CPU;
+    // null otherwise.
     const SDL_Surface* pixels() const { return pixels_.get(); }
     void KeepPixels(SurfacePtr pixels) { pixels_ = std::move(pixels); }
 

@@ -43,6 +43,18 @@ protected:
         return Sprite::FromTexture("split", r().CreateTexture(*surface));
     }
 
+    // 24 x 12, every pixel different, from clear on the left to nearly opaque on the right.
+    static Sprite GradientSprite() {
+        SurfacePtr surface = Surfaces::Create(24, 12);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 24; ++x)
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 y * surface->pitch)[x] =
+                    SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 10), 200,
+                                static_cast<Uint8>(y * 20), static_cast<Uint8>(x * 11));
+        return Sprite::FromTexture("gradient", r().CreateTexture(*surface));
+    }
+
     static PixelBuffer Frame() {
         auto pixels = r().ReadPixels();
         EXPECT_TRUE(pixels.has_value());
@@ -261,6 +273,105 @@ TEST_F(RendererTest, ClipRectanglesNestAndRestore) {
     EXPECT_TRUE(ColourNear(frame.At(320, 200), kBackground));
     EXPECT_TRUE(ColourNear(frame.At(500, 500), kBackground));
     EXPECT_TRUE(ColourNear(frame.At(625, 1025), kWhite));
+}
+
+// The window is blitted into by the renderer itself, a render target by SDL: the same
+// draws must give the same picture in both, whatever the tint, size, mirroring or clip.
+TEST_F(RendererTest, WindowDrawsMatchRenderTargetDraws) {
+    const Sprite fading = GradientSprite();
+    const Sprite solid = SolidSprite(6, 6, {40, 160, 90, 255});
+    struct Draw {
+        const Sprite* sprite;
+        DrawParams params;
+    };
+    const auto at = [](Vector2 position, Vector2 size) {
+        DrawParams p;
+        p.position = position;
+        p.size = size;
+        return p;
+    };
+    std::vector<Draw> draws;
+    draws.push_back({&fading, at({20, 20}, {24, 12})});
+    draws.push_back({&fading, at({60, 20}, {50, 30})});
+    draws.push_back({&solid, at({20, 60}, {30, 30})});
+    Draw tinted{&solid, at({60, 60}, {20, 20})};
+    tinted.params.color = {1, 0.5f, 0.25f, 1};
+    draws.push_back(tinted);
+    Draw faded{&fading, at({100, 60}, {40, 20})};
+    faded.params.color = {0.5f, 1, 1, 0.6f};
+    faded.params.flipX = true;
+    draws.push_back(faded);
+    Draw added{&fading, at({40, 100}, {60, 40})};
+    added.params.blend = BlendMode::Additive;
+    added.params.flipY = true;
+    draws.push_back(added);
+    Draw edge{&solid, at({-5, 110}, {30, 30})};
+    draws.push_back(edge);
+
+    const auto drawAll = [&] {
+        r().Clear(Color::FromBytes(kBackground.r, kBackground.g, kBackground.b));
+        for (const Draw& d : draws) r().DrawSprite(*d.sprite, d.params);
+        r().PushClipRect({90, 90, 20, 20});
+        r().DrawSprite(solid, at({100, 100}, {40, 40}));
+        r().PopClipRect();
+        return Frame();
+    };
+    const std::shared_ptr<Texture> target = r().CreateRenderTarget(128, 128);
+    ASSERT_NE(target, nullptr);
+    PixelBuffer drawnBySdl;
+    {
+        RenderTargetScope scope(r(), target);
+        drawnBySdl = drawAll();
+    }
+    const PixelBuffer window = drawAll();
+    int worst = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const Rgba a = window.At(x, y), b = drawnBySdl.At(x, y);
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    EXPECT_LE(worst, 2);
+    EXPECT_TRUE(ColourNear(window.At(105, 105), {40, 160, 90, 255}, 0));
+    EXPECT_TRUE(ColourNear(window.At(115, 115), kBackground, 0));
+}
+
+// Sprites turned by whole quarters are drawn from turned copies; they must land where SDL's
+// own rotation puts them.
+TEST_F(RendererTest, QuarterTurnsLandWhereSdlTurnsThem) {
+    const Sprite sprite = GradientSprite();
+    for (const float rotation : {90.0f, 180.0f, -90.0f, 450.0f}) {
+        for (const bool flip : {false, true}) {
+            SCOPED_TRACE(testing::Message() << rotation << " degrees, flipped " << flip);
+            DrawParams params;
+            params.position = {100, 100};
+            params.size = {24, 12};
+            params.pivot = {0.25f, 0.5f};
+            params.rotation = rotation;
+            params.flipX = flip;
+            r().Clear(Color::black());
+            r().DrawSprite(sprite, params);
+            const PixelBuffer ours = Frame();
+            r().Clear(Color::black());
+            SDL_Texture* native = sprite.texture->Native();
+            SDL_SetTextureColorMod(native, 255, 255, 255);
+            SDL_SetTextureAlphaMod(native, 255);
+            SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+            const SDL_FRect dst{94, 94, 24, 12};
+            const SDL_FPoint centre{6, 6};
+            SDL_RenderCopyExF(r().Native(), native, nullptr, &dst, -rotation, &centre,
+                              flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            const PixelBuffer theirs = Frame();
+            int worst = 0;
+            for (int y = 70; y < 130; ++y)
+                for (int x = 70; x < 130; ++x) {
+                    const Rgba a = ours.At(x, y), b = theirs.At(x, y);
+                    worst = std::max(
+                        {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                }
+            EXPECT_LE(worst, 2);
+        }
+    }
 }
 
 TEST_F(RendererTest, RenderTargetIsDrawnAsASprite) {

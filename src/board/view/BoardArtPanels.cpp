@@ -49,7 +49,8 @@ Path Splat(Vector2 c, float r, int lobes, float wobble, float phase) {
     return Shapes::Clockwise(std::move(path));
 }
 
-// Bars over the piece: candy-striped lolly or frosted ice, one cross bar each way per layer.
+// Bars over the piece, candy-striped lolly or frosted ice: two upright bars for the last layer,
+// a grid of bars for two. The middle stays clear, so the piece inside still shows.
 void DrawCage(Canvas& canvas, bool ice, int layers) {
     const Color tint = ice ? Rgb(150, 220, 250) : Rgb(250, 120, 180);
     if (ice) {
@@ -65,10 +66,9 @@ void DrawCage(Canvas& canvas, bool ice, int layers) {
     canvas.Fill(std::vector<Path>{Shapes::RoundedRect({4, 4, 88, 88}, 12),
                                   Shapes::Reversed(Shapes::RoundedRect({9, 9, 78, 78}, 7))},
                 Paint::Linear(Lighter(tint, 0.4f), {0, 0}, tint, {0, 96}));
-    const std::vector<float> bars =
-        layers >= 2 ? std::vector<float>{34.0f, 62.0f} : std::vector<float>{48.0f};
-    for (float p : bars) {
+    for (float p : {34.0f, 62.0f}) {
         for (const bool across : {false, true}) {
+            if (across && layers < 2) continue;
             const Rect outer = across ? Rect{6, p - 5, 84, 10} : Rect{p - 5, 6, 10, 84};
             const Rect inner = across ? Rect{8, p - 3, 80, 6} : Rect{p - 3, 8, 6, 80};
             canvas.Fill(Shapes::RoundedRect(outer, 4), Paint::Solid(Darker(tint, 0.5f)));

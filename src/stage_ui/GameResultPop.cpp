@@ -281,7 +281,7 @@ engine::Routine GameResultPop::ResultStarAni() {
 void GameResultPop::laststarsetting() {
     bgclickcnt = 1;
     if (resultskipchk) return;
-    m_ButtonRoutine = StartCoroutine(ButtonDiaplay());
+    playbuttondisplay();
     ShowEndButtons();
 }
 
@@ -291,6 +291,10 @@ void GameResultPop::ShowEndButtons() {
     if (GameManager::Instance != nullptr) {
         GameManager::Instance->GPGS_AchivenmentCompare(AchievementType::Score, nowscore);
     }
+}
+
+void GameResultPop::playbuttondisplay() {
+    m_ButtonRoutine = StartCoroutine(ButtonDiaplay());
 }
 
 engine::Routine GameResultPop::ButtonDiaplay() {

@@ -18,6 +18,8 @@
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
 #include "worldmap/StageItemManager.h"
+#include "worldmap/UI_WorldMap.h"
+#include "worldmap/WorldMap_UI.h"
 #include "worldmap/ports/MapServicePorts.h"
 
 namespace {
@@ -250,7 +252,12 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
         AddMyGold();
         return;
     }
-    root->m_isTouch = false;
+    ShowDailyRewardGold();
+}
+
+void WorldMapUI::ShowDailyRewardGold() {
+    if (dailyrewardgold == nullptr) return;
+    if (Root() != nullptr) Root()->m_isTouch = false;
     dailyrewardgold->SetActive(true);
     dailyrewardgold->transform().SetLocalScale({0.2f, 0.2f, 1});
     const engine::Ref<WorldMapUI> self(this);
@@ -391,5 +398,13 @@ void WorldMapUI::OnButton(const std::string& name) {
                                                                    : WorldMapState::Stage);
     } else if (name == "StageSwitchBlock") {
         Click();
+    } else if (name == "openCarPort") {
+        Debug::Log("openCarPort:::::::::::::::::");
+        Click();
+        if (UI_WorldMap::Instance != nullptr) {
+            if (auto* map = UI_WorldMap::Instance->GetComponent<WorldMap_UI>()) map->openCarPort();
+        }
+        root->SetGameState(GAMESTATE::CarPort);
+        root->newstageclear = false;
     }
 }

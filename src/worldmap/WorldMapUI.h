@@ -51,6 +51,8 @@ public:
     void freecointimedisplay(const std::string& text);
 
     void GoldSetting(int rewardmoney);
+    // The gold pile over the map, then the count-up of `addmoney`; touch waits for both.
+    void ShowDailyRewardGold();
     void AddMyGold();
     void NextMovechk();
     void GoldRefresh();

@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "popups/Parent_Pop.h"
+#include "popups/TimeManager.h"
 #include "shell/GameManager.h"
 #include "stage_ui/PopupWidgets.h"
 
@@ -87,6 +88,7 @@ void MissionRewardPop::RewardClick() {
     // Reset in memory as well as on disk, so the next clear counts from the first level.
     progress.NowMissionLevel = 0;
     SecurityPlayerPrefs::SetInt("nowmissionlevel", 0);
+    TimeManager::Instance().m_missionremaintime = 0;
     progress.MyGold += rewardgold;
     SecurityPlayerPrefs::SetInt("MyGold", progress.MyGold);
     if (progress.MyItemCnt.size() < std::size(kItemSprites))

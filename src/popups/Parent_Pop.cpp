@@ -42,7 +42,7 @@ void Parent_Pop::ComeBackGame() {
 }
 
 void Parent_Pop::MoveToTop() {
-    Close(Motion::Up, [this] { Popup_pop(); });
+    Close(Motion::Up, [this] { Popup_pop_Top(); });
 }
 
 void Parent_Pop::Close(Motion motion, std::function<void()> end) {
@@ -88,6 +88,15 @@ void Parent_Pop::Popup_pop() {
     if (Popup_Manager* hub = Popup_Manager::INSTANCE()) hub->Popup_Pop(m_Index);
 }
 
+void Parent_Pop::Popup_pop_Top() {
+    Popup_pop();
+    GameManager* root = GameManager::Instance;
+    // A gate bought open with gold opens the stage behind it.
+    if (root == nullptr || !root->unLockGoldCheck) return;
+    root->unLockGoldCheck = false;
+    StageItemManager::Instance().NextStageDataUpdate();
+}
+
 void Parent_Pop::Popup_pop_WorldMap() {
     Popup_pop();
     if (OnPopupPoped) {
@@ -97,7 +106,7 @@ void Parent_Pop::Popup_pop_WorldMap() {
     }
     GameManager* root = GameManager::Instance;
     MatchManager* match = MatchManager::Instance;
-    if (root == nullptr) return;
+    if (root == nullptr || root->GetGameState() == GAMESTATE::PVP) return;
     if (root->GetGameState() == GAMESTATE::ThreeMatch && match != nullptr) {
         StageItemManager& stages = StageItemManager::Instance();
         stages.rewardstar = root->m_GameData.GetBestStarCount(match->m_StageIndex);

@@ -22,7 +22,7 @@ public:
     void MoveToBottom();
     // Shrinks back into the game, then Popup_pop_Game.
     void ComeBackGame();
-    // Slides out upwards, then Popup_pop.
+    // Slides out upwards, then Popup_pop_Top.
     void MoveToTop();
     // Plays the closing motion, then runs `end`. Ignored while a closing runs, so a second
     // tap on a closing popup does nothing.
@@ -34,6 +34,7 @@ public:
 
     void Popup_pop_WorldMap();
     void Popup_pop_Game();
+    void Popup_pop_Top();
     // Pops this popup.
     void Popup_pop();
 

@@ -12,6 +12,7 @@
 #include "popups/NoticePop.h"
 #include "popups/Parent_Pop.h"
 #include "popups/Popup_Manager.h"
+#include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "shell/event/EventManager.h"
@@ -19,6 +20,7 @@
 #include "stage_ui/PopupWidgets.h"
 #include "stage_ui/TextRows.h"
 #include "worldmap/StageItemManager.h"
+#include "worldmap/ports/MapServicePorts.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ constexpr int kFailingMoves = 5;
 
 void PlayEffect(const char* clip) {
     SoundManager::Instance().PlayEffect(clip, false, 1.0f);
+}
+
+bool PlayingPvp() {
+    return GameManager::Instance != nullptr &&
+           GameManager::Instance->GetGameState() == GAMESTATE::PVP;
 }
 
 // A switch: its "on" sprite, with the "off" cover over it; answers the cover.
@@ -86,8 +93,8 @@ void PausePop::Init() {
     quit->SetText(PopupWidgets::Text(kQuitRow));
     m_SoundLabel->SetText(PopupWidgets::Text(TextRows::Sound));
     m_MusicLabel->SetText(PopupWidgets::Text(TextRows::Music));
-    // Replay is covered only in a PVP match, which never opens this popup here.
-    ReplayCover->SetActive(false);
+    // A PVP match cannot be replayed.
+    ReplayCover->SetActive(PlayingPvp());
     optionchk();
 }
 
@@ -139,6 +146,12 @@ void PausePop::moveToGameinfo() {
 }
 
 void PausePop::QuitClick() {
+    if (auto* adverts = engine::Port<MapAdvertPort>::Get()) adverts->ShowBanner(false);
+    if (PlayingPvp()) {
+        // The closing slide's end leaves the match; the stage flow is not involved.
+        if (auto* closer = GetComponent<Parent_Pop>()) closer->MoveToBottom();
+        return;
+    }
     Popup_Manager* hub = Popup_Manager::INSTANCE();
     if (hub == nullptr) return;
     hub->Popup_Push(PopupIndex::Notice);
@@ -162,5 +175,6 @@ void PausePop::QuitStage() {
 
 void PausePop::resumeClick() {
     if (auto* closer = GetComponent<Parent_Pop>()) closer->ComeBackGame();
+    if (GameManager::Instance != nullptr) GameManager::Instance->resumechk = true;
     Zunik::Event::EventManager::Notify(Zunik::Event::EventEnum::ShowResumeInterstitial);
 }

@@ -13,8 +13,11 @@
 #include "engine/ui/UIPanel.h"
 #include "match/MatchManager.h"
 #include "match/ports/IStageFlow.h"
+#include "popups/DailyRewardPop.h"
 #include "popups/ItemBuyPop.h"
 #include "popups/Parent_Pop.h"
+#include "popups/StageClearPop.h"
+#include "popups/TimeManager.h"
 #include "shell/GAMESTATE.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
@@ -22,6 +25,7 @@
 #include "stage_ui/GameOverPop.h"
 #include "stage_ui/GameResultPop.h"
 #include "worldmap/StageItemManager.h"
+#include "worldmap/WorldMapUI.h"
 
 namespace {
 
@@ -148,6 +152,11 @@ void Popup_Manager::OnShow(int index) {
     if (!Listed(kNoInitialiser, index)) {
         if (BackClickPop* pop = PopAt(index)) pop->Init();
     }
+    // The celebration answers no back key, so it is no BackClickPop.
+    if (index == PopupIndex::StageClear) {
+        if (auto* clear = popup_list[PopupIndex::StageClear]->GetComponent<StageClearPop>())
+            clear->Init();
+    }
     if (Listed(kSilent, index)) return;
     if (index == PopupIndex::GameOver) {
         PlayEffect("gameover");
@@ -200,6 +209,14 @@ void Popup_Manager::CloseAction(int index) {
     GameManager* root = GameManager::Instance;
     if (root == nullptr) return;
     switch (index) {
+        case PopupIndex::DailyReward:
+            // An advert reward shown by the same popup was paid already.
+            if (!root->m_adsRewardchk) {
+                MyInfoSetting();
+                TimeManager::Instance().DailySetting();
+            }
+            root->m_adsRewardchk = false;
+            break;
         case PopupIndex::Option:
             if (root->m_coupongoldechk) {
                 root->m_GameData.MyGold += root->m_coupongold;
@@ -217,6 +234,15 @@ void Popup_Manager::CloseAction(int index) {
         case PopupIndex::Rate:
             root->m_ratepopchk = false;
             break;
+        case PopupIndex::SpecialGift:
+            if (WorldMapUI::instance != nullptr) WorldMapUI::instance->ShowDailyRewardGold();
+            break;
+        case PopupIndex::RewardTruck:
+            if (!popup_stack.empty() && !root->gameresultchk) {
+                if (GameResultPop* result = GameResultAt(PopupIndex::SecondResult))
+                    result->playbuttondisplay();
+            }
+            break;
         case PopupIndex::Notice:
             // The first notice seen with the thirtieth stage opened marks the special
             // mission as announced.
@@ -226,6 +252,41 @@ void Popup_Manager::CloseAction(int index) {
                 SecurityPlayerPrefs::SetBool("SpecialPopchk", true);
                 SecurityPlayerPrefs::Save();
             }
+            break;
+        default:
+            break;
+    }
+}
+
+void Popup_Manager::MyInfoSetting() {
+    engine::GameObject* popup = popup_list[PopupIndex::DailyReward];
+    const auto* reward = popup != nullptr ? popup->GetComponent<DailyRewardPop>() : nullptr;
+    GameManager* root = GameManager::Instance;
+    WorldMapUI* hud = WorldMapUI::instance;
+    if (reward == nullptr || root == nullptr) return;
+    switch (reward->DailyRewardtype) {
+        case DailyRewardPop::Gold:
+            if (hud != nullptr) hud->GoldSetting(reward->DailyRewardcnt);
+            break;
+        case DailyRewardPop::Booster: {
+            GameData& progress = root->m_GameData;
+            if (reward->itemtype < 0 || reward->itemtype >= ItemBuyPop::Kinds) {
+                Debug::LogError("MyInfoSetting: no booster kind " +
+                                std::to_string(reward->itemtype));
+                break;
+            }
+            if (progress.MyItemCnt.size() < ItemBuyPop::Kinds)
+                progress.MyItemCnt.resize(ItemBuyPop::Kinds);
+            int& owned = progress.MyItemCnt[static_cast<std::size_t>(reward->itemtype)];
+            owned += reward->DailyRewardcnt;
+            SecurityPlayerPrefs::SetInt("MyItem" + std::to_string(reward->itemtype), owned);
+            SecurityPlayerPrefs::Save();
+            if (hud != nullptr) hud->NextMovechk();
+            break;
+        }
+        case DailyRewardPop::TruckUse:
+            Debug::Log("Food truck Free Use:::::::::::::::::");
+            if (hud != nullptr) hud->NextMovechk();
             break;
         default:
             break;

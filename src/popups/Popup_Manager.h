@@ -42,6 +42,8 @@ public:
     void SetItemBuyKind(int kind) override;
     bool IsAnyPopupOpen() const override { return !popup_stack.empty(); }
     bool isPopupAlive(int index) const;
+    // Grants the reward of the daily reward popup; run when that popup closes.
+    void MyInfoSetting();
 
     engine::GameObject* popup_bg = nullptr;
     // Entries of popups this build does not have stay empty.

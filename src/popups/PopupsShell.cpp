@@ -10,6 +10,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/view/BoxCollider2D.h"
 #include "popups/GameQuitPop.h"
+#include "popups/GateWayPop.h"
 #include "popups/ItemBuyPop.h"
 #include "popups/MissionPop.h"
 #include "popups/MissionRewardPop.h"
@@ -18,6 +19,7 @@
 #include "popups/PausePop.h"
 #include "popups/Popup_Manager.h"
 #include "popups/SpecialMissionPop.h"
+#include "popups/StageClearPop.h"
 #include "popups/StageFlow.h"
 #include "popups/TimeManager.h"
 #include "shell/GameManager.h"
@@ -109,10 +111,12 @@ void BuildPopups(engine::GameObject& uiRoot) {
 
     AddPopup<GameOverPop>(*hub, PopupIndex::GameOver, "GameOverPop");
     AddPopup<MissionPop>(*hub, PopupIndex::Mission, "MissionPop");
+    AddPopup<GateWayPop>(*hub, PopupIndex::GateWay, "GateWayPop");
     AddPopup<GameQuitPop>(*hub, PopupIndex::GameQuit, "GameQuitPop");
     AddPopup<GameOverPop>(*hub, PopupIndex::ShuffleOver, "GameOverPop_Shuffle")->continueType =
         kShuffleOverContinueType;
     AddPopup<ItemBuyPop>(*hub, PopupIndex::ItemBuy, "ItemBuyPop");
+    AddPopup<StageClearPop>(*hub, PopupIndex::StageClear, "StageClearPop");
     AddPopup<PausePop>(*hub, PopupIndex::Pause, "PausePop");
     AddPopup<GameResultPop>(*hub, PopupIndex::GameResult, "GameResultPop");
     AddPopup<SpecialMissionPop>(*hub, PopupIndex::SpecialMission, "SpecialMissionPop");

@@ -51,6 +51,7 @@ public:
     bool gameresultchk = false;
     bool dailyrewardchk = false;
     bool playquitchk = false;
+    bool resumechk = false;
     bool newstageclear = false;
     bool unLockGoldCheck = false;
     bool m_specialmissionchk = false;

@@ -40,6 +40,8 @@ public:
     void Init() override;
     void BackButtonClick() override { PlayExit(); }
 
+    // Starts the buttons' timed display again.
+    void playbuttondisplay();
     void nextlevelclick();
     void restartclick();
     void PlayExit();

@@ -14,6 +14,7 @@ struct TextRows {
     static constexpr int NewBest = 529;
     static constexpr int BoosterAdvert = 530;
     static constexpr int Close = 531;
+    static constexpr int StageClear = 532;
     static constexpr int JellyMonSelect = 540;
     static constexpr int Next = 23;
 };

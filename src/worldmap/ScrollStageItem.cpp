@@ -120,6 +120,15 @@ void ScrollStageItem::StageBGSetting(StageClearState state) {
             ShowADBanner();
             break;
     }
+    GateWaySetting(state);
+}
+
+void ScrollStageItem::GateWaySetting(StageClearState state) {
+    if (gateway == nullptr || Data == nullptr) return;
+    const GateWay* gate = StageItemManager::Instance().GateAt(Data->StageIndex());
+    const bool shown = gate != nullptr && state == StageClearState::Inaccessible;
+    gateway->SetActive(shown);
+    if (shown && m_NeedStar != nullptr) m_NeedStar->SetText(std::to_string(gate->needstar));
 }
 
 void ScrollStageItem::StageTypeSetting(const std::string& iconName) {

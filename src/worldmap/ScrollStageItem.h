@@ -33,6 +33,8 @@ public:
     void StageTypeSetting(const std::string& iconName);
     void StageNumberSetting(int index);
     void StageStarSetting(int cnt);
+    // The gate sign with its stars, on a locked stage behind a star gate.
+    void GateWaySetting(StageClearState state);
     // Shows the stars up to `cnt` one by one.
     void AquiredStarSetting(int cnt);
 
@@ -49,6 +51,8 @@ public:
     engine::UILabel* stageNumberLabel = nullptr;
     std::array<engine::GameObject*, StarCount> star{};
     engine::GameObject* _ADBanner = nullptr;
+    engine::GameObject* gateway = nullptr;
+    engine::UILabel* m_NeedStar = nullptr;
 
     std::function<void(const ScrollStageItemData&)> OnStageSeleceted;
 

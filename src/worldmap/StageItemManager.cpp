@@ -8,6 +8,7 @@
 
 #include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "data/TableDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/SpringPanel.h"
@@ -17,6 +18,8 @@
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
 #include "worldmap/BreakableStage.h"
+#include "shell/ports/PopupIndex.h"
+#include "shell/ports/ShellPorts.h"
 #include "worldmap/ScrollStageItem.h"
 #include "worldmap/ScrollStageItemContainer.h"
 #include "worldmap/StageRowLayout.h"
@@ -73,6 +76,9 @@ void StageItemManager::Init() {
         m_isScrollingInitialized = false;
         stagestarchange = false;
         playExitchk = false;
+        for (const GateWay& gate : TableDataManager::Instance()->m_GateWay) {
+            if (gate.stage >= 1 && gate.stage <= MaxStage) GateWayStageList.push_back(gate);
+        }
         StageDataSetting();
         StageItemSetting();
         ScrollToStage(TotalnowStage, false);
@@ -122,6 +128,7 @@ void StageItemManager::ClearAll() {
     StageItemContainers.clear();
     StageDataList.clear();
     CachedComponent.clear();
+    GateWayStageList.clear();
 }
 
 std::string StageItemManager::MissionSpriteOf(int stageIdx) const {
@@ -328,6 +335,15 @@ void StageItemManager::OnClickStageItem(const ScrollStageItemData& item) {
     if (root == nullptr) return;
     if (CheckLastStageItem()) root->newstageclear = false;
     const int index = item.StageIndex();
+    // The cell behind a closed gate asks the gate again: stars earned since may open it.
+    if (!root->newstageclear && index == TotalnowStage + 1 && GateAt(index) != nullptr &&
+        GetStageClearState(TotalnowStage) == StageClearState::Completed) {
+        if (GateWayChk()) {
+            playExitchk = false;
+            NextStageDataUpdate();
+        }
+        return;
+    }
     if (root->newstageclear || index > TotalnowStage) return;
     // A stage without its file stays a cell on the map; the error says which one.
     if (!StageFileExists(index + 1)) {
@@ -397,7 +413,41 @@ void StageItemManager::StageStarSetting(int cnt) {
         return;
     }
     if (record != nullptr) record->InvokeEvent(!playExitchk);
+    if (!GateWayChk()) {
+        HoldAtGate();
+        return;
+    }
     NextStageDataUpdate();
+}
+
+const GateWay* StageItemManager::GateAt(int stageIdx) const {
+    const auto found =
+        std::find_if(GateWayStageList.begin(), GateWayStageList.end(),
+                     [stageIdx](const GateWay& gate) { return gate.stage == stageIdx + 1; });
+    return found != GateWayStageList.end() ? &*found : nullptr;
+}
+
+bool StageItemManager::NextStageOpen() {
+    const int next = TotalnowStage + 1;
+    const GateWay* gate = next < MaxStage ? GateAt(next) : nullptr;
+    if (gate == nullptr) return true;
+    NeedStar = gate->needstar;
+    const GameData* progress = Progress();
+    return progress != nullptr && progress->MyStar >= NeedStar;
+}
+
+bool StageItemManager::GateWayChk() {
+    if (NextStageOpen()) return true;
+    if (auto* popups = engine::Port<PopupPort>::Get()) popups->Popup_Push(PopupIndex::GateWay);
+    return false;
+}
+
+void StageItemManager::HoldAtGate() {
+    if (GameManager::Instance != nullptr) GameManager::Instance->newstageclear = false;
+    nextplaychk = false;
+    // Opened later with gold, the next cell breaks its lock on the map.
+    playExitchk = true;
+    SaveProgress();
 }
 
 void StageItemManager::NextStageDataUpdate() {
@@ -417,6 +467,11 @@ void StageItemManager::NextStageDataUpdate() {
 }
 
 bool StageItemManager::DirNextStage() {
+    // The map asks the gate: it shows its popup when the player is back there.
+    if (!NextStageOpen()) {
+        playExitchk = true;
+        return false;
+    }
     CompleteRecord(nowplaystage, rewardstar);
     const bool open = TotalnowStage < MaxStage - 1;
     isLastStage = !open;

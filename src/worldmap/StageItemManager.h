@@ -8,6 +8,7 @@
 
 #include "data/GameDataServices.h"
 #include "data/enums/MissionType.h"
+#include "data/tables/TableRows.h"
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "worldmap/ScrollStageItemData.h"
@@ -47,6 +48,8 @@ public:
     bool isQuietlyExit = false;
     bool stagestarchange = false;
     float SnapMinimumMagnitude = 4;
+    // Stars needed by the gate the last gate check looked at.
+    int NeedStar = 0;
 
     // The list widgets and the row maker, set by the screen that builds the list.
     engine::Ref<engine::UIWrapContent> m_ContentRoot;
@@ -73,6 +76,8 @@ public:
     float m_ScrollMinPosition = 0;
     float m_ScrollMaxPosition = 0;
     engine::Ref<engine::SpringPanel> m_ScrollSpring;
+    // The star gates in front of stages of the list; a row's stage is 1-based.
+    std::vector<GateWay> GateWayStageList;
 
     // Rebuilds the records and the rows from the save data and scrolls to the newest stage.
     void Init();
@@ -107,6 +112,11 @@ public:
     // The result popup's next-stage button: marks the clear, opens and starts the next
     // stage. False when nothing was started (the last stage, or no stage file).
     bool DirNextStage();
+    // The star gate in front of the stage after the newest: true when there is none or the
+    // player has its stars; else it opens the gate popup and answers false.
+    bool GateWayChk();
+    // The gate in front of stage `stageIdx`; nullptr when it has none.
+    const GateWay* GateAt(int stageIdx) const;
     // Binds every row again where it stands.
     void RebindRows();
     // The playable marker goes on the background `root`; released only by that background.
@@ -135,6 +145,13 @@ private:
     void CompleteRecord(int stageIdx, int stars);
     void SaveProgress();
     void AdvanceNewestStage();
+    // False when a gate the player lacks the stars for stands before the next stage.
+    bool NextStageOpen();
+    // A clear of the newest stage stops at a closed gate: nothing pends, and the stage saved
+    // ahead by the result is taken back, so a restart keeps the gate.
+    void HoldAtGate();
+    // The lowest and highest scroll positions; nullopt without the list widgets.
+    std::optional<engine::Vector2> ScrollRange() const;
     static bool StageFileExists(int stageNumber);
     static void LogNoStageFile(int stageIdx);
     // Switches to the stage screen and starts stage `stageIdx` + 1.

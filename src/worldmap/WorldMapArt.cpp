@@ -86,6 +86,8 @@ std::optional<PlaceholderImage> WorldMapArt::Draw(std::string_view name,
     if (name == "stage_1") return Cell(Color::FromBytes(90, 190, 80), false, false);
     if (name == "stage_5") return Cell(Color::FromBytes(175, 175, 185), true, false);
     if (name == "stage_5_Back") return Cell(Color::FromBytes(175, 175, 185), false, false);
+    // The star gate in front of a locked stage.
+    if (name == "stage_gate") return Cell(Color::FromBytes(150, 95, 215), true, false);
     if (name == "stage_playable") return Cell(Color::FromBytes(250, 175, 40), false, true);
     if (name == "bg_worldmap") return Backdrop();
     if (name.starts_with("stage_backboard_")) {

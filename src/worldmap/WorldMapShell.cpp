@@ -25,6 +25,7 @@
 #include "worldmap/UI_WorldMap.h"
 #include "worldmap/WorldMapUI.h"
 #include "worldmap/dailyrewardgoldani.h"
+#include "worldmap/WorldMap_UI.h"
 
 namespace {
 
@@ -107,6 +108,10 @@ ScrollStageItem* BuildCell(engine::GameObject& row, int slot) {
         cell->star[static_cast<std::size_t>(i)] =
             AddSpriteAt(cellObject, "Star" + std::to_string(i), "cell_star", {36, 36}, at, 7);
     }
+    cell->gateway = AddSpriteAt(cellObject, "gateway", "stage_gate", {112, 112}, {0, 8}, 8);
+    AddSpriteAt(*cell->gateway, "GateStar", "cell_star", {34, 34}, {-22, -36}, 9);
+    cell->m_NeedStar = AddText(*cell->gateway, "NeedStar", "0", 30, {18, -36}, 9);
+    cell->gateway->SetActive(false);
     // Hangs into the empty row below the newest stage.
     cell->_ADBanner = AddSpriteAt(cellObject, "ADBanner", "btn_red_Play", {150, 56}, {0, -128}, 8);
     cell->_ADBanner->SetActive(false);
@@ -272,6 +277,9 @@ void BuildHud(engine::GameObject& map, UI_WorldMap& screen) {
     hud->Icon = engine::UITools::AddSprite(*character, "Icon", "popup_character_1_1", {70, 70}, 5);
     hud->Icon_2 = engine::UITools::AddSprite(*top, "Icon_2", "popup_character_1_1", {1, 1}, 0);
     hud->Icon_2->gameObject().SetActive(false);
+    // The car port is dormant: the map entry keeps its icon hidden.
+    screen.carporticon =
+        AddButtonAt(*bottom, "openCarPort", "icon_truck_orange", {90, 90}, {130, 0}, 4, "Truck");
     hud->cheatButton =
         AddButtonAt(*bottom, "clickCheatPopup", "frame_red", {90, 60}, {320, 90}, 4, "Cheat");
     AddButtonAt(*bottom, "MoreGameClick", "frame_blue", {90, 60}, {-320, 90}, 4, "More");
@@ -314,5 +322,6 @@ void RegisterWorldMapWithShell() {
         BuildWorldMapScreen(*map, *screen);
         engine::GameObject* carport = engine::GameObject::Create("UI_CarPort");
         root.m_UIRootInfo.push_back(carport->AddComponent<UI_CarPort>());
+        map->AddComponent<WorldMap_UI>()->CarPort = carport;
     });
 }

@@ -20,6 +20,8 @@
 #include "shell/ports/ShellPorts.h"
 #include "worldmap/StageItemManager.h"
 #include "worldmap/dailyrewardgoldani.h"
+#include "worldmap/UI_WorldMap.h"
+#include "worldmap/WorldMap_UI.h"
 #include "worldmap/ports/MapServicePorts.h"
 
 namespace {
@@ -258,7 +260,12 @@ void WorldMapUI::GoldSetting(int rewardmoney) {
         AddMyGold();
         return;
     }
-    root->m_isTouch = false;
+    ShowDailyRewardGold();
+}
+
+void WorldMapUI::ShowDailyRewardGold() {
+    if (dailyrewardgold == nullptr) return;
+    if (Root() != nullptr) Root()->m_isTouch = false;
     dailyrewardgold->SetActive(true);
     dailyrewardgold->transform().SetLocalScale({0.2f, 0.2f, 1});
     const engine::Ref<WorldMapUI> self(this);
@@ -379,6 +386,7 @@ void WorldMapUI::OnButton(const std::string& name) {
         {"clickCheatPopup", &WorldMapUI::clickCheatPopup},
         {"OnClickMaxDebug", &WorldMapUI::OnClickMaxDebug},
         {"MoreGameClick", &WorldMapUI::MoreGameClick},
+        {"openCarPort", &WorldMapUI::openCarPort},
     };
     for (const Route& route : kRoutes) {
         if (route.button == name) return (this->*route.handler)();
@@ -448,6 +456,17 @@ void WorldMapUI::MoreGameClick() {
     if (!TouchAllowed() || adverts == nullptr) return;
     adverts->CallMoreGame();
     if (Root() == nullptr || !Root()->m_GameData.AdsFreeChk) adverts->ShowBanner(false);
+}
+
+void WorldMapUI::openCarPort() {
+    if (!TouchAllowed()) return;
+    Debug::Log("openCarPort:::::::::::::::::");
+    Click();
+    if (UI_WorldMap::Instance != nullptr) {
+        if (auto* map = UI_WorldMap::Instance->GetComponent<WorldMap_UI>()) map->openCarPort();
+    }
+    Root()->SetGameState(GAMESTATE::CarPort);
+    Root()->newstageclear = false;
 }
 
 void WorldMapUI::OnClickMaxDebug() {

@@ -57,6 +57,8 @@ public:
     void freecointimedisplay(const std::string& text);
 
     void GoldSetting(int rewardmoney);
+    // The gold pile over the map, then the count-up of `addmoney`; touch waits for both.
+    void ShowDailyRewardGold();
     void AddMyGold();
     void NextMovechk();
     void GoldRefresh();
@@ -80,6 +82,7 @@ public:
     void clickCheatPopup();
     void OnClickMaxDebug();
     void MoreGameClick();
+    void openCarPort();
 
     std::vector<WorldMapInternalUI> InternalUIList;
     // InternalUIList by mode, gathered on first use.

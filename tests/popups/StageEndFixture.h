@@ -11,6 +11,7 @@
 #include "data/GameData.h"
 #include "data/SecurityPlayerPrefs.h"
 #include "data/TableDataManager.h"
+#include "engine/base/Random.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -42,6 +43,8 @@ protected:
 
     void SetUp() override {
         RenderedEngineTest::SetUp();
+        // Every test deals its boards from the same seed, whatever ran before it.
+        engine::Random::InitState(0);
         BoardArt::Register(graphics_->sprites().placeholderArt());
         // The platform services and the PVP client stay out of these scenes.
         test_support::RegisterForTest<PlatformPort>(platform_);

@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "match/mission/MissionManager.h"
 #include "popups/ItemBuyPop.h"
+#include "popups/TimeManager.h"
 #include "shell/event/EventManager.h"
 #include "shell/ports/RewardedAdPort.h"
 #include "stage_ui/GoalItem.h"
@@ -173,6 +174,18 @@ TEST_F(StageFlowPopupsTest, PauseQuitAsksThenLeavesForTheMap) {
     EXPECT_EQ(Root().GetGameState(), GAMESTATE::WorldMap);
     EXPECT_TRUE(Root().playquitchk);
     EXPECT_EQ(g_Interstitials, 1);
+}
+
+TEST_F(StageFlowPopupsTest, PauseResumeGoesBackToPlayAndMarksTheResume) {
+    PlayStage(1);
+    Root().resumechk = false;
+    OpenPause();
+    EXPECT_FALSE(Shown(PopupIndex::Pause, "moveToGameinfo/ReplayCover")) << "a stage replays";
+    ASSERT_TRUE(Tap(PopupIndex::Pause, "resumeClick"));
+    Settle();
+    EXPECT_TRUE(Root().resumechk);
+    EXPECT_TRUE(Playing(1));
+    EXPECT_TRUE(Hub().popup_stack.empty());
 }
 
 TEST_F(StageFlowPopupsTest, PauseSwitchesTurnSoundAndMusicOffAndOn) {
@@ -354,6 +367,7 @@ TEST_F(StageFlowPopupsTest, MissionRewardPaysOnceAndStartsTheMissionOver) {
     const auto& row = TableDataManager::Instance()->m_missiongold.at(
         static_cast<std::size_t>(Progress().CurrentPart));
     const std::vector<int> before = Progress().MyItemCnt;
+    TimeManager::Instance().m_missionremaintime = 1;
     engine::Port<PopupPort>::Get()->Popup_Push(PopupIndex::MissionReward);
     WaitForPopup(PopupIndex::MissionReward);
     Frames(15);
@@ -364,6 +378,7 @@ TEST_F(StageFlowPopupsTest, MissionRewardPaysOnceAndStartsTheMissionOver) {
     EXPECT_EQ(Progress().MyGold, row.rewardgold);
     EXPECT_EQ(Progress().NowMissionLevel, 0);
     EXPECT_EQ(SecurityPlayerPrefs::GetInt("nowmissionlevel", -1), 0);
+    EXPECT_EQ(TimeManager::Instance().m_missionremaintime, 0) << "the mission deadline ends";
     int boostersGiven = 0;
     for (std::size_t kind = 0; kind < 3; ++kind) {
         boostersGiven += Progress().MyItemCnt.at(kind) - before.at(kind);

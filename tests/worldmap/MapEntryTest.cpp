@@ -269,4 +269,19 @@ TEST_F(MapEntryTest, TheListScrollsByWheelAndByDragAndSnapsToARow) {
     EXPECT_NE(Cell(3), nullptr);
 }
 
+TEST_F(MapEntryTest, TheCarPortButtonSwitchesToTheCarPortScreen) {
+    GameManager& root = BootToWorldMap(2);
+    UI_WorldMap& map = *UI_WorldMap::Instance;
+    ASSERT_NE(map.carporticon, nullptr);
+    EXPECT_FALSE(map.carporticon->activeSelf()) << "the car port is dormant";
+    root.newstageclear = true;
+    WorldMapUI::instance->OnButton("openCarPort");
+    EXPECT_EQ(root.GetGameState(), GAMESTATE::CarPort);
+    EXPECT_FALSE(root.newstageclear);
+    EXPECT_FALSE(map.gameObject().activeSelf());
+    const engine::GameObject* carport = engine::GameObject::Find("UI_CarPort");
+    ASSERT_NE(carport, nullptr);
+    EXPECT_TRUE(carport->activeSelf());
+}
+
 }  // namespace

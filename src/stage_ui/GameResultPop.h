@@ -40,8 +40,6 @@ public:
     void Init() override;
     void BackButtonClick() override { PlayExit(); }
 
-    // Starts the buttons' timed display again.
-    void playbuttondisplay();
     void nextlevelclick();
     void restartclick();
     void PlayExit();

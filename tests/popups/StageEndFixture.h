@@ -49,8 +49,10 @@ protected:
         // The platform services and the PVP client stay out of these scenes.
         test_support::RegisterForTest<PlatformPort>(platform_);
         test_support::RegisterForTest<PvpPort>(pvp_);
-        // The board effects are left out of these scenes too.
+        // The board effects and the special abilities are left out of these scenes too: a
+        // continue's bomb then bursts as a plain piece.
         test_support::RegisterForTest<IMatchEffects>(effects_);
+        test_support::RegisterForTest<IAbilityRunner>(abilities_);
         test_support::RegisterForTest<MapAdvertPort>(adverts_);
         StageItemManager::Instance() = StageItemManager{};
         ClearThreematchParts();
@@ -77,6 +79,7 @@ protected:
     test_support::IdlePlatform platform_;
     test_support::IdlePvp pvp_;
     test_support::IdleMatchEffects effects_;
+    test_support::IdleAbilityRunner abilities_;
     test_support::IdleMapAdverts adverts_;
 
     static GameManager& Root() { return *GameManager::Instance; }

@@ -19,16 +19,13 @@ using engine::Path;
 using engine::PlaceholderImage;
 using engine::Vector2;
 using engine::placeholder::Darker;
+using engine::placeholder::Done;
 using engine::placeholder::Lighter;
 using engine::placeholder::WithAlpha;
 namespace Shapes = engine::Shapes;
 
 constexpr int Size = 128;
 constexpr Vector2 Centre{64, 64};
-
-PlaceholderImage Done(const Canvas& canvas) {
-    return {canvas.ToSurface(), {}};
-}
 
 // A rectangle of `half` extents turned by `degrees` about `centre`.
 Path Box(Vector2 centre, Vector2 half, float degrees) {

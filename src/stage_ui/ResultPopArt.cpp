@@ -15,16 +15,13 @@ using engine::Path;
 using engine::PlaceholderImage;
 using engine::Vector2;
 using engine::placeholder::Darker;
+using engine::placeholder::Done;
 using engine::placeholder::Lighter;
 using engine::placeholder::WithAlpha;
 namespace Shapes = engine::Shapes;
 
 constexpr int Size = 128;
 constexpr Vector2 Centre{64, 64};
-
-PlaceholderImage Done(const Canvas& canvas) {
-    return {canvas.ToSurface(), {}};
-}
 
 // White, so the burst's tint colours it: a soft halo with a four-point sparkle.
 PlaceholderImage Twinkle() {

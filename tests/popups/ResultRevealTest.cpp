@@ -22,10 +22,6 @@ using Zunik::Event::EventManager;
 using Zunik::Event::ObjectArray;
 using Zunik::Event::ObjectCallback;
 
-int BuyPrice(int row) {
-    return TableDataManager::Instance()->m_buyprice.at(static_cast<std::size_t>(row)).buyprice;
-}
-
 int g_Interstitials = 0;
 void CountInterstitial(const ObjectArray&) {
     ++g_Interstitials;

@@ -11,10 +11,6 @@
 
 namespace {
 
-int BuyPrice(int row) {
-    return TableDataManager::Instance()->m_buyprice.at(static_cast<std::size_t>(row)).buyprice;
-}
-
 class StageClearFlowTest : public StageEndFixture {
 protected:
     // A score that earns `stars` stars on the stage being played.

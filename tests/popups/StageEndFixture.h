@@ -83,6 +83,10 @@ protected:
     test_support::IdleMapAdverts adverts_;
 
     static GameManager& Root() { return *GameManager::Instance; }
+    // The gold price of a row of the purchase table.
+    static int BuyPrice(int row) {
+        return TableDataManager::Instance()->m_buyprice.at(static_cast<std::size_t>(row)).buyprice;
+    }
     static GameData& Progress() { return Root().m_GameData; }
     static MatchManager& Match() { return *MatchManager::Instance; }
     static Popup_Manager& Hub() { return *Popup_Manager::INSTANCE(); }

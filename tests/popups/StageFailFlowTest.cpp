@@ -11,10 +11,6 @@
 
 namespace {
 
-int BuyPrice(int row) {
-    return TableDataManager::Instance()->m_buyprice.at(static_cast<std::size_t>(row)).buyprice;
-}
-
 std::string TextRow(int row) {
     return TableDataManager::Instance()->GetLocalizeText(row);
 }

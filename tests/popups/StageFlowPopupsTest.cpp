@@ -24,10 +24,6 @@ using Zunik::Event::EventManager;
 using Zunik::Event::ObjectArray;
 using Zunik::Event::ObjectCallback;
 
-int BuyPrice(int row) {
-    return TableDataManager::Instance()->m_buyprice.at(static_cast<std::size_t>(row)).buyprice;
-}
-
 std::string TextRow(int row) {
     return TableDataManager::Instance()->GetLocalizeText(row);
 }

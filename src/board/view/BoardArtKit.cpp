@@ -151,10 +151,6 @@ void DrawSpecial(Canvas& canvas, int colour, Mark mark, Vector2 c, float r) {
     if (mark == Mark::Bomb) DrawBombMark(canvas, c, r);
 }
 
-PlaceholderImage Done(const Canvas& canvas) {
-    return {canvas.ToSurface(), {}};
-}
-
 void Shaded(Canvas& canvas, const Path& shape, Color tint) {
     const Vector2 pivot = Centroid(shape);
     float top = shape.front().y, bottom = shape.front().y, left = shape.front().x;

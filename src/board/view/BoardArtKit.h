@@ -6,6 +6,7 @@
 #include "board/view/BoardSpriteName.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PlaceholderArt.h"
+#include "engine/render/PlaceholderPaint.h"
 
 // The drawing pieces the board's placeholder pictures share: the gems of the six colours
 // and the special marks, a shaded body, eyes and strokes, on pictures one cell wide.
@@ -16,7 +17,7 @@ constexpr engine::Vector2 kCentre{kSize * 0.5f, kSize * 0.5f};
 // The radius a piece fills in its cell.
 constexpr float kPieceRadius = kSize * 0.42f;
 
-engine::PlaceholderImage Done(const engine::Canvas& canvas);
+using engine::placeholder::Done;
 
 // One silhouette per colour: circle, star, hexagon, diamond, triangle, square.
 engine::Path GemShape(int colour, engine::Vector2 c, float r);

@@ -15,15 +15,12 @@ using engine::Paint;
 using engine::Path;
 using engine::PlaceholderImage;
 using engine::Vector2;
+using engine::placeholder::Done;
 using engine::placeholder::Lighter;
 using engine::placeholder::WithAlpha;
 namespace Shapes = engine::Shapes;
 
 constexpr Color kClear{1, 1, 1, 0};
-
-PlaceholderImage Done(const Canvas& canvas) {
-    return {canvas.ToSurface(), {}};
-}
 
 void GlowAt(Canvas& canvas, Vector2 c, float r, Color color) {
     canvas.Fill(Shapes::Circle(c, r), Paint::Radial(color, c, WithAlpha(color, 0), r));

@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/PlaceholderArt.h"
 
 // Shading shared by the placeholder pictures the engine draws and those a game adds.
 namespace engine::placeholder {
@@ -16,6 +17,10 @@ inline Color WithAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }
 Vector2 Centroid(const Path& path);
+// The finished picture of a canvas, with no label.
+inline PlaceholderImage Done(const Canvas& canvas) {
+    return {canvas.ToSurface(), {}};
+}
 
 // Faint diagonal stripes inside `clip`.
 void DrawStripes(Canvas& canvas, const Path& clip, float size, Color color);

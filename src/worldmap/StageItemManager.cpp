@@ -76,9 +76,6 @@ void StageItemManager::Init() {
         m_isScrollingInitialized = false;
         stagestarchange = false;
         playExitchk = false;
-        for (const GateWay& gate : TableDataManager::Instance()->m_GateWay) {
-            if (gate.stage >= 1 && gate.stage <= MaxStage) GateWayStageList.push_back(gate);
-        }
         StageDataSetting();
         StageItemSetting();
         ScrollToStage(TotalnowStage, false);

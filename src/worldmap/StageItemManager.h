@@ -76,7 +76,8 @@ public:
     float m_ScrollMinPosition = 0;
     float m_ScrollMaxPosition = 0;
     engine::Ref<engine::SpringPanel> m_ScrollSpring;
-    // The star gates in front of stages of the list; a row's stage is 1-based.
+    // The star gates in front of stages of the list; a row's stage is 1-based. Gates are
+    // dormant in this game: nothing fills the list, so no gate blocks a stage.
     std::vector<GateWay> GateWayStageList;
 
     // Rebuilds the records and the rows from the save data and scrolls to the newest stage.

@@ -27,6 +27,9 @@ protected:
         Progress().CurrentStage = kBeforeGate - 1;
         SecurityPlayerPrefs::SetInt("CurrentStage", kBeforeGate - 1);
         Stages().Init();
+        // The game leaves its gates dormant; these tests stand them where the table says.
+        Stages().GateWayStageList = gates;
+        Stages().RebindRows();
         Frames(2);
     }
     // Clears stage 20 with `stars` stars held before the clear and leaves by `button`.

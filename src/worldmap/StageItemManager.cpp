@@ -8,7 +8,6 @@
 
 #include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
-#include "data/TableDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/SpringPanel.h"

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,12 @@ int main(int argc, char** argv) {
     engine::Log::OpenFile(engine::DataFolder::Path() / "log.txt");
 
     engine::Engine::Init({.headless = options.headless, .maxFrames = options.frames});
-    if (options.seed) engine::Random::InitState(*options.seed);
+    // A player meets a new board each start; headless runs repeat unless given a seed.
+    if (options.seed) {
+        engine::Random::InitState(*options.seed);
+    } else if (!options.headless) {
+        engine::Random::InitState(static_cast<int>(std::random_device{}()));
+    }
     engine::Tweens::Install();
     auto graphics = engine::Graphics::Create({.headless = options.headless});
     if (!graphics) {

@@ -448,6 +448,13 @@ Board* Board::FindWarpPartner(PanelType partner, int val) const {
     return nullptr;
 }
 
+ConveyerBeltPanel* Board::ConveyerBelt() const {
+    for (const auto& belt : m_ListConveyerBeltPanel) {
+        if (belt->m_Board == this) return belt.get();
+    }
+    return nullptr;
+}
+
 void Board::GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo) {
     switch (type) {
         case PanelType::ConveyerBelt: {

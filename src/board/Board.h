@@ -177,6 +177,8 @@ public:
     bool JamPanelCreateCountinue(bool jam);
     void GenSpecialPanel(PanelType type, int def, int val, const std::string& addInfo);
     Panel* GetPanel(PanelType type) const;
+    // The belt segment on this cell; belts are kept in a list of their own.
+    ConveyerBeltPanel* ConveyerBelt() const;
     template <class T>
     T* GetPanel() const {
         for (const auto& panel : m_ListPanel) {
@@ -300,6 +302,10 @@ private:
     engine::Routine Co_PointJamPanel(float delay, unsigned generation);
     void PanelBrustCompleteNow(Panel* panel, bool destroy);
     void FinishPanelBurst(Panel* panel, bool destroy);
+    // Ends a panel's burst whose panel was taken off the cell meanwhile (a cake blast).
+    void FinishTakenPanelBurst();
+    // This cell's own share of `panel`; empty when the panel is not on the cell.
+    std::shared_ptr<Panel> ListedPanel(const Panel* panel) const;
     void StopRoutines();
 
     std::vector<engine::RoutineHandle> m_Routines;

@@ -276,21 +276,37 @@ void Board::PanelBrustCompleteNow(Panel* panel, bool destroy) {
 
 engine::Routine Board::Co_PanelBrustComplete(Panel* panel, bool /*isbrust*/, bool destroy,
                                              unsigned generation) {
+    // Held over the waits: a cake blast may take the panel off the cell meanwhile.
+    const std::shared_ptr<Panel> keep = ListedPanel(panel);
     if (destroy) panel->SetVisible(false);
     co_await engine::WaitForSeconds{kPanelFreeTime};
     if (!StageLifetime::IsCurrent(generation)) co_return;
     m_PanelBrusting = false;
     co_await engine::WaitForSeconds{std::max(0.0f, panel->PanelDestoryTime - kPanelFreeTime)};
     if (!StageLifetime::IsCurrent(generation)) co_return;
-    FinishPanelBurst(panel, destroy);
+    if (keep != nullptr && ListedPanel(panel) == nullptr) {
+        FinishTakenPanelBurst();
+    } else {
+        FinishPanelBurst(panel, destroy);
+    }
 }
 
 void Board::FinishPanelBurst(Panel* panel, bool destroy) {
     panel->MissionApply();
     if (destroy) PanelDestroy(panel);
+    FinishTakenPanelBurst();
+}
+
+void Board::FinishTakenPanelBurst() {
     m_MatchingCheck = true;
     m_PanelBrusting_Ctn -= 1;
     if (MatchMgr != nullptr) MatchMgr->CellBurstDone();
+}
+
+std::shared_ptr<Panel> Board::ListedPanel(const Panel* panel) const {
+    const auto found = std::find_if(m_ListPanel.begin(), m_ListPanel.end(),
+                                    [panel](const auto& listed) { return listed.get() == panel; });
+    return found != m_ListPanel.end() ? *found : nullptr;
 }
 
 void Board::ShowSore_Init(Board* db, ColorType Color) {

@@ -313,14 +313,15 @@ void DrawStele(Canvas& canvas, int) {
 }
 
 // A belt: rubber between rails, with arrows along the way it runs.
+// Unturned, a belt carries its pieces from left to right.
 void DrawBelt(Canvas& canvas, int) {
     canvas.Fill(Shapes::RoundedRect({0, 0, 96, 96}, 0), Paint::Solid(Rgb(55, 55, 65)));
-    for (float x : {0.0f, 88.0f})
-        canvas.Fill(Shapes::RoundedRect({x, 0, 8, 96}, 0), Paint::Solid(Rgb(150, 155, 170)));
-    for (float y = 4; y < 96; y += 12)
-        canvas.Fill(Shapes::RoundedRect({10, y, 76, 3}, 0), Paint::Solid(Rgb(70, 70, 82)));
-    for (float y : {14.0f, 50.0f})
-        Line(canvas, {{30, y}, {48, y + 18}, {66, y}}, 8, Rgb(255, 210, 60));
+    for (float y : {0.0f, 88.0f})
+        canvas.Fill(Shapes::RoundedRect({0, y, 96, 8}, 0), Paint::Solid(Rgb(150, 155, 170)));
+    for (float x = 4; x < 96; x += 12)
+        canvas.Fill(Shapes::RoundedRect({x, 10, 3, 76}, 0), Paint::Solid(Rgb(70, 70, 82)));
+    for (float x : {14.0f, 50.0f})
+        Line(canvas, {{x, 30}, {x + 18, 48}, {x, 66}}, 8, Rgb(255, 210, 60));
 }
 
 void DrawWarp(Canvas& canvas, bool in) {

@@ -92,7 +92,7 @@ bool UnderHoleMask(const MatchManager& mgr, engine::Vector3 pos) {
 // A piece on a belt's open end that has not yet come in, or is on its way out, is under the
 // end's mask.
 bool UnderBeltMask(const Board& bd, engine::Vector3 pos) {
-    const auto* belt = bd.GetPanel<ConveyerBeltPanel>();
+    const auto* belt = bd.ConveyerBelt();
     if (belt == nullptr || !belt->m_Mask) return false;
     const engine::Vector3 home = bd.GetBoardPos();
     return belt->m_Mask->Covers({pos.x - home.x, pos.y - home.y, pos.z - home.z});
@@ -274,6 +274,12 @@ std::string BoardView::ItemSpriteName(const Board& board) {
 
 std::string BoardView::FloorSpriteName(const Board& board) {
     if (!board.m_DefaultPanel || !board.m_DefaultPanel->ItemExist) return {};
+    // A belt segment lies on the floor, under the pieces it carries.
+    if (const Panel* belt = board.ConveyerBelt(); belt != nullptr && !belt->List_Sprite.empty()) {
+        const int last = static_cast<int>(belt->List_Sprite.size()) - 1;
+        return Lower(belt->List_Sprite[static_cast<std::size_t>(
+            std::clamp(belt->SpriteIndex(), 0, last))]);
+    }
     return "panel_default_" + std::to_string((board.X + board.Y) % 2);
 }
 
@@ -312,6 +318,8 @@ void BoardView::Sync(Cell& cell) {
         cell.floor->SetSprite(floor);
         const float s = FitScale(*cell.floor, cellSize);
         cell.floor->transform().SetLocalScale({s, s, 1});
+        const Panel* belt = bd.ConveyerBelt();
+        cell.floor->transform().SetLocalRotation(belt != nullptr ? belt->m_LocalRotation : 0.0f);
     }
 
     const std::string panel = PanelSpriteName(bd);

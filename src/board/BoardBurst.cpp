@@ -96,8 +96,13 @@ std::function<void()> Board::ItemBurstCompletion(Item* item, bool comboscore, bo
     auto done = std::make_shared<bool>(false);
     return [this, item, comboscore, hitPanel, done, generation = StageLifetime::Current()] {
         // A piece answers once; a late answer for a piece of an earlier stage is dropped.
-        if (*done || !StageLifetime::IsCurrent(generation) || m_Item.get() != item) return;
+        if (*done || !StageLifetime::IsCurrent(generation)) return;
         *done = true;
+        // Another piece took the cell meanwhile: the take ends without touching it.
+        if (m_Item.get() != item) {
+            m_ItemBrusting = false;
+            return;
+        }
         m_BrustScore += item->GetDestoryScore(comboscore);
         m_ItemScoreDelay = false;
         if (hitPanel) PanelBrust(nullptr);
@@ -130,14 +135,18 @@ engine::Routine Board::Co_ItemBrustComplete(Item* item, unsigned generation) {
     if (item->m_BrustArround && !IsItemArountBrust()) AroundBrust();
     if (TurnsIntoOutcome(item)) {
         co_await engine::WaitForSeconds{kMysteryShowTime};
-        if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
-        MysteryChange(item->m_Color);
-        m_MatchingCheck = true;
+        if (!StageLifetime::IsCurrent(generation)) co_return;
+        // Another piece took the cell meanwhile: the burst ends without touching it.
+        if (m_Item.get() == item) {
+            MysteryChange(item->m_Color);
+            m_MatchingCheck = true;
+        }
     } else {
         item->SetVisible(false);
-        co_await engine::WaitForSeconds{item->ItemDestoryTime};
-        if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
-        ReplaceBurstItem(item);
+        const float wait = item->ItemDestoryTime;
+        co_await engine::WaitForSeconds{wait};
+        if (!StageLifetime::IsCurrent(generation)) co_return;
+        if (m_Item.get() == item) ReplaceBurstItem(item);
     }
     EndItemBurst();
 }
@@ -186,8 +195,13 @@ void Board::Take() {
     Item* item = m_Item.get();
     auto done = std::make_shared<bool>(false);
     item->Take([this, item, done, generation = StageLifetime::Current()] {
-        if (*done || !StageLifetime::IsCurrent(generation) || m_Item.get() != item) return;
+        if (*done || !StageLifetime::IsCurrent(generation)) return;
         *done = true;
+        // Another piece took the cell meanwhile: the take ends without touching it.
+        if (m_Item.get() != item) {
+            m_ItemBrusting = false;
+            return;
+        }
         if (m_Host != nullptr) {
             Run(Co_TakeComplete(item, StageLifetime::Current()));
             return;
@@ -209,8 +223,8 @@ void Board::TakeAway(Item* item) {
 engine::Routine Board::Co_TakeComplete(Item* item, unsigned generation) {
     TakeAway(item);
     co_await engine::WaitForSeconds{item->ItemDestoryTime};
-    if (!StageLifetime::IsCurrent(generation) || m_Item.get() != item) co_return;
-    ItemDestroy();
+    if (!StageLifetime::IsCurrent(generation)) co_return;
+    if (m_Item.get() == item) ItemDestroy();
     m_ItemBrusting = false;
 }
 

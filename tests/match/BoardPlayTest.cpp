@@ -165,6 +165,19 @@ TEST_F(BoardPlayTest, RestartDropsTheBurstsOfThePreviousStage) {
     EXPECT_TRUE(At(0, 0)->m_Item->IsVisible());
 }
 
+TEST_F(BoardPlayTest, BurstWhosePieceWasReplacedMeanwhileEndsAndTheBoardSettles) {
+    Start();
+    Swipe(3, 0, 2, 0);
+    for (int i = 0; i < 60 && !At(0, 0)->m_ItemBrusting; ++i) engine::Engine::Step();
+    ASSERT_TRUE(At(0, 0)->m_ItemBrusting);
+    // A gimmick puts another piece on the cell while the burst waits.
+    Item* newcomer = At(0, 0)->GenItem(ItemType::Normal, ColorType::BLUE, 0, false, false, false);
+
+    ASSERT_TRUE(RunUntilWaiting());
+    for (Board* bd : mgr().m_ListBoard) EXPECT_FALSE(bd->IsBusy());
+    EXPECT_EQ(At(0, 0)->m_Item.get(), newcomer);
+}
+
 TEST_F(BoardPlayTest, SettleFrameHandsOverThroughTheGimmickStepsThenToWait) {
     Start();
     Swipe(3, 0, 2, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InterstitialCount.h"
 #include "StageEndFixture.h"
 #include "data/SSD.h"
 #include "data/TableDataManager.h"
@@ -17,15 +18,7 @@
 
 namespace {
 
-using Zunik::Event::EventEnum;
 using Zunik::Event::EventManager;
-using Zunik::Event::ObjectArray;
-using Zunik::Event::ObjectCallback;
-
-int g_Interstitials = 0;
-void CountInterstitial(const ObjectArray&) {
-    ++g_Interstitials;
-}
 
 // Half a frame of the fixed step either side, plus a frame for each wait a beat follows.
 constexpr float kSlack = 1.5f / 60.0f;
@@ -34,13 +27,10 @@ class ResultRevealTest : public StageEndFixture {
 protected:
     void SetUp() override {
         StageEndFixture::SetUp();
-        g_Interstitials = 0;
-        EventManager::Register(EventEnum::ShowGameResultInterstitial,
-                               ObjectCallback(&CountInterstitial), false);
+        StartCountingInterstitials();
     }
     void TearDown() override {
-        EventManager::Remove(EventEnum::ShowGameResultInterstitial,
-                             ObjectCallback(&CountInterstitial));
+        StopCountingInterstitials();
         StageEndFixture::TearDown();
     }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "InterstitialCount.h"
 #include "StageEndFixture.h"
 #include "data/DataManager.h"
 #include "data/TableDataManager.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-using Zunik::Event::EventEnum;
 using Zunik::Event::EventManager;
-using Zunik::Event::ObjectArray;
-using Zunik::Event::ObjectCallback;
 
 std::string TextRow(int row) {
     return TableDataManager::Instance()->GetLocalizeText(row);
@@ -41,23 +39,15 @@ struct FakeAdverts : RewardedAdPort {
     std::vector<std::string> shown;
 };
 
-int g_Interstitials = 0;
-void CountInterstitial(const ObjectArray&) {
-    ++g_Interstitials;
-}
-
 class StageFlowPopupsTest : public StageEndFixture {
 protected:
     void SetUp() override {
         StageEndFixture::SetUp();
         test_support::RegisterForTest<RewardedAdPort>(ads_);
-        g_Interstitials = 0;
-        EventManager::Register(EventEnum::ShowGameResultInterstitial,
-                               ObjectCallback(&CountInterstitial), false);
+        StartCountingInterstitials();
     }
     void TearDown() override {
-        EventManager::Remove(EventEnum::ShowGameResultInterstitial,
-                             ObjectCallback(&CountInterstitial));
+        StopCountingInterstitials();
         StageEndFixture::TearDown();
     }
 

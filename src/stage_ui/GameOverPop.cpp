@@ -135,8 +135,8 @@ void GameOverPop::Build() {
         UITools::AddButton(self, "replayclick", "frame_orange", {220, 100}, 3);
     replayButton->transform().SetLocalPosition({-130, -300, 0});
     replay = UITools::AddLabel(replayButton->gameObject(), "replay", "", 36, 4);
-    PopupWidgets::AddCaptionButton(self, "GameoverExit", "frame_blue", {220, 100}, {130, -300})
-        ->SetText(Text(TextRows::Map));
+    m_MapLabel =
+        PopupWidgets::AddCaptionButton(self, "GameoverExit", "frame_blue", {220, 100}, {130, -300});
 
     nowgold = PopupWidgets::AddMoneyBar(self, -510, "nowgold");
     Specialicon = &UITools::AddButton(self, "Specialicon", "special_package_icon", {110, 110}, 3)
@@ -160,13 +160,12 @@ void GameOverPop::BuildConfirm() {
         ->SetType(engine::UISpriteType::Sliced);
     m_ConfirmText = PopupWidgets::AddText(*m_Confirm, "ConfirmText", 34, {0, 60}, 8);
     m_ConfirmText->SetMaxWidth(460);
-    for (auto [name, sprite, x, row] :
-         {std::tuple{"ConfirmYes", "frame_green", 110.0f, TextRows::Yes},
-          std::tuple{"ConfirmNo", "frame_orange", -110.0f, TextRows::No}}) {
+    for (auto [name, sprite, x, label] :
+         {std::tuple{"ConfirmYes", "frame_green", 110.0f, &m_ConfirmYesLabel},
+          std::tuple{"ConfirmNo", "frame_orange", -110.0f, &m_ConfirmNoLabel}}) {
         engine::UIButton* button = UITools::AddButton(*m_Confirm, name, sprite, {190, 90}, 8, " ");
         button->transform().SetLocalPosition({x, -90, 0});
-        button->gameObject().FindChild("Label")->GetComponent<engine::UILabel>()->SetText(
-            Text(row));
+        *label = button->gameObject().FindChild("Label")->GetComponent<engine::UILabel>();
     }
     m_Confirm->SetActive(false);
 }
@@ -249,6 +248,9 @@ void GameOverPop::Init() {
     title->SetText(Text(kTitleTextRow) + " " +
                    std::to_string((stages != nullptr ? stages->nowplaystage() : 0) + 1));
     replay->SetText(Text(kReplayTextRow));
+    m_MapLabel->SetText(Text(TextRows::Map));
+    m_ConfirmYesLabel->SetText(Text(TextRows::Yes));
+    m_ConfirmNoLabel->SetText(Text(TextRows::No));
     StartCoroutine(PlayButtonDisplay());
 }
 

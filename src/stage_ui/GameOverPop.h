@@ -52,6 +52,10 @@ public:
     engine::UILabel* FailReasonInfo = nullptr;
     engine::UILabel* title = nullptr;
     engine::UILabel* replay = nullptr;
+    // Captions read when the popup opens: the text table is not loaded yet when it is built.
+    engine::UILabel* m_MapLabel = nullptr;
+    engine::UILabel* m_ConfirmYesLabel = nullptr;
+    engine::UILabel* m_ConfirmNoLabel = nullptr;
     std::array<engine::GameObject*, ContinueTypes> continuelist{};
     engine::GameObject* continueFree = nullptr;
     engine::UILabel* continueFree_Label = nullptr;

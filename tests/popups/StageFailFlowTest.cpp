@@ -88,6 +88,19 @@ struct OfferCase {
     int reasonRow;
 };
 
+// The popup is built before the text table is read, so its captions are read when it opens,
+// in the language chosen by then.
+TEST_F(StageFailFlowTest, CaptionsAreReadWhenThePopupOpens) {
+    PlayStage(1);
+    TableDataManager::Instance()->LocalTextSetting("de");
+    FailBy(FailType::Limit_Move);
+    EXPECT_EQ(Text(PopupIndex::GameOver, "GameoverExit/Label"), TextRow(TextRows::Map));
+    EXPECT_EQ(Text(PopupIndex::GameOver, "ConfirmGold/ConfirmYes/Label"), TextRow(TextRows::Yes));
+    EXPECT_EQ(Text(PopupIndex::GameOver, "ConfirmGold/ConfirmNo/Label"), TextRow(TextRows::No));
+    EXPECT_NE(TextRow(TextRows::Map), "NULL Data");
+    TableDataManager::Instance()->LocalTextSetting("en");
+}
+
 TEST_F(StageFailFlowTest, OfferFollowsStageFailureCountAndReason) {
     const OfferCase cases[] = {
         {"early stage is free", FailType::Limit_Move, 2, 20, true, 0, 44},

@@ -29,6 +29,7 @@
 #include "services/CheatPanel.h"
 #include "services/ServicesShell.h"
 #include "shell/ShellScenes.h"
+#include "shell/ui/CharacterArt.h"
 #include "stage_ui/HudArt.h"
 #include "stage_ui/ResultPopArt.h"
 #include "stage_ui/StageUiShell.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     HudArt::Register(graphics->sprites().placeholderArt());
     ResultPopArt::Register(graphics->sprites().placeholderArt());
     WorldMapArt::Register(graphics->sprites().placeholderArt());
+    CharacterArt::Register(graphics->sprites().placeholderArt());
     engine::InputSystem input(&graphics->renderer());
     InstallAudio(options.headless);
     // Nobody sees a headless automatic play's frames unless it ends in a screenshot.

@@ -49,6 +49,11 @@ void UILabel::SetMaxWidth(int width) {
     Changed();
 }
 
+void UILabel::SetShrinkWidth(int width) {
+    shrinkWidth_ = std::max(width, 0);
+    FitSize();
+}
+
 void UILabel::SetEffect(TextEffect effect, Color color) {
     style_.effect = effect;
     style_.effectColor = color;
@@ -89,8 +94,15 @@ void UILabel::Measure(TextRenderer& text) {
     FitSize();
 }
 
+float UILabel::ShrinkScale() const {
+    const auto limit = static_cast<float>(shrinkWidth_);
+    return shrinkWidth_ > 0 && printed_.x > limit ? limit / printed_.x : 1.0f;
+}
+
 void UILabel::FitSize() {
-    SetSize({style_.maxWidth > 0 ? static_cast<float>(style_.maxWidth) : printed_.x, printed_.y});
+    const float scale = ShrinkScale();
+    SetSize({style_.maxWidth > 0 ? static_cast<float>(style_.maxWidth) : printed_.x * scale,
+             printed_.y * scale});
 }
 
 void UILabel::Draw(DrawContext& context) {
@@ -112,11 +124,12 @@ void UILabel::Draw(DrawContext& context) {
 
     // The picture within the widget's rectangle: lines narrower than a wrap width align.
     const Rect box = rect();
+    const Vector2 drawn = printed_ * ShrinkScale();
     float x = box.x;
-    const float spare = box.width - printed_.x;
+    const float spare = box.width - drawn.x;
     if (spare > 0 && style.align == TextAlign::Center) x += spare * 0.5f;
     if (spare > 0 && style.align == TextAlign::Right) x += spare;
-    const Rect picture{x, box.y + box.height - printed_.y, printed_.x, printed_.y};
+    const Rect picture{x, box.y + box.height - drawn.y, drawn.x, drawn.y};
     const DrawParams params = context.Place(transform(), picture, {0, 0}, {1, 1, 1, alpha});
     context.renderer.DrawSprite(Sprite::FromTexture("", rendered_->texture), params);
 }

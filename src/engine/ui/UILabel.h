@@ -31,6 +31,10 @@ public:
     // 0: lines break only at line breaks.
     int maxWidth() const { return style_.maxWidth; }
     void SetMaxWidth(int width);
+    // A printed text wider than this is drawn scaled down to it, as a button's caption that
+    // must stay on the button in every language. 0: never scaled.
+    int shrinkWidth() const { return shrinkWidth_; }
+    void SetShrinkWidth(int width);
     TextEffect effect() const { return style_.effect; }
     Color effectColor() const { return style_.effectColor; }
     void SetEffect(TextEffect effect, Color color = Color::black());
@@ -48,6 +52,7 @@ private:
     // Measures with the current render system's text renderer, when there is one.
     void Measure(TextRenderer& text);
     void FitSize();
+    float ShrinkScale() const;
 
     std::string text_;
     TextStyle style_;
@@ -56,6 +61,7 @@ private:
     const TextRenderer* renderedBy_ = nullptr;
     TextStyle renderedStyle_;
     bool dirty_ = true;
+    int shrinkWidth_ = 0;
 };
 
 }  // namespace engine

@@ -71,7 +71,8 @@ UIButton* UITools::AddButton(GameObject& parent, std::string name, std::string s
     object.AddComponent<BoxCollider2D>();
     if (!caption.empty()) {
         const int fontSize = static_cast<int>(std::max(12.0f, size.y * 0.4f));
-        AddLabel(object, "Label", std::move(caption), fontSize, depth + 1);
+        AddLabel(object, "Label", std::move(caption), fontSize, depth + 1)
+            ->SetShrinkWidth(static_cast<int>(size.x * 0.9f));
     }
     return object.AddComponent<UIButton>();
 }

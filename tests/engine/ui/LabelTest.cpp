@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UITest.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 
@@ -57,6 +59,32 @@ TEST_F(LabelTest, MaxWidthWrapsAndAlignsWithinIt) {
     const Rect box = ScreenRect(*label);
     EXPECT_EQ(Ink({box.x, box.y, box.width / 2, box.height}), 0);
     EXPECT_GT(Ink({box.x + box.width / 2, box.y, box.width / 2, box.height}), 50);
+}
+
+// A caption wider than its button is drawn scaled down onto it; a short one keeps its size.
+TEST_F(LabelTest, ShrinkWidthScalesOnlyTextsTooWide) {
+    UILabel* label = UITools::AddLabel(*root_, "Caption", "Keep Playing Longer", 40, 0);
+    const Vector2 natural = label->size();
+    ASSERT_GT(natural.x, 200);
+    label->SetShrinkWidth(200);
+    EXPECT_FLOAT_EQ(label->width(), 200);
+    EXPECT_NEAR(label->height(), natural.y * 200 / natural.x, 0.5f);
+    Step();
+    const Rect box = ScreenRect(*label);
+    EXPECT_GT(Ink(box), 100);
+    EXPECT_EQ(Ink({box.x - 30, box.y, 25, box.height}), 0) << "nothing spills out on the left";
+    EXPECT_EQ(Ink({box.x + box.width + 5, box.y, 25, box.height}), 0) << "nor on the right";
+
+    label->SetText("Go");
+    EXPECT_LT(label->width(), 200);
+    EXPECT_NEAR(label->height(), natural.y, 0.5f);
+}
+
+TEST_F(LabelTest, ButtonCaptionsStayOnTheirButton) {
+    UIButton* button =
+        UITools::AddButton(*root_, "Button", "frame_green", {200, 96}, 0, "Keep Playing Longer");
+    const UILabel* caption = button->gameObject().FindChild("Label")->GetComponent<UILabel>();
+    EXPECT_LE(caption->width(), 200);
 }
 
 TEST_F(LabelTest, EveryScriptOfTheGamePrints) {

@@ -329,9 +329,10 @@ void DrawWarp(Canvas& canvas, bool in) {
     canvas.Fill(Shapes::Ellipse(kCentre, {44, 18}), Paint::Solid(Darker(tint, 0.5f)));
     canvas.Fill(Shapes::Ellipse(kCentre, {38, 14}),
                 Paint::Radial(Rgb(20, 10, 40), kCentre, Lighter(tint, 0.3f), 38));
-    const float y = in ? 14.0f : 82.0f;
-    const float tip = in ? 28.0f : 68.0f;
-    Line(canvas, {{38, y}, {48, tip}, {58, y}}, 6, Lighter(tint, 0.4f));
+    // Drawn on the cell's edge: pieces go down into a warp's mouth and come down out of its
+    // exit, so the chevron points down, above the mouth and below the exit.
+    const float y = in ? 14.0f : 68.0f;
+    Line(canvas, {{38, y}, {48, y + 14}, {58, y}}, 6, Lighter(tint, 0.4f));
 }
 
 void DrawBearStart(Canvas& canvas, int) {
@@ -341,11 +342,13 @@ void DrawBearStart(Canvas& canvas, int) {
         canvas.Fill(Shapes::Circle(toe, 6), Paint::Solid(paw));
 }
 
+// Drawn on the cell's exit edge: a golden slot the food drops through, chevrons below it.
 void DrawFoodArrive(Canvas& canvas, int) {
-    canvas.Fill(Shapes::Ellipse({48, 78}, {40, 12}), Paint::Solid({1, 1, 1, 0.35f}));
-    canvas.Fill(Shapes::Ellipse({48, 78}, {28, 7}), Paint::Solid({1, 1, 1, 0.25f}));
-    for (float y : {30.0f, 50.0f})
-        Line(canvas, {{36, y}, {48, y + 12}, {60, y}}, 5, {1, 0.85f, 0.3f, 0.7f});
+    const Color gold = Rgb(250, 190, 60);
+    canvas.Fill(Shapes::Ellipse(kCentre, {42, 14}), Paint::Solid(Darker(gold, 0.35f)));
+    canvas.Fill(Shapes::Ellipse(kCentre, {36, 10}),
+                Paint::Radial(Rgb(40, 25, 10), kCentre, Lighter(gold, 0.2f), 36));
+    for (float y : {64.0f, 78.0f}) Line(canvas, {{38, y}, {48, y + 10}, {58, y}}, 5, gold);
 }
 
 // A spawner's hatch with the pieces it drops: "panel_creator_key_food" drops keys and food.

@@ -12,6 +12,7 @@
 #include "board/items/RainbowItem.h"
 #include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/EmptyPanel.h"
+#include "board/panels/FoodArvPanel.h"
 #include "board/panels/IceCreamCreatorPanel.h"
 #include "board/panels/Panel.h"
 #include "board/view/BoardSpriteName.h"
@@ -47,6 +48,8 @@ constexpr float kBorderRound = 9.0f;
 constexpr float kBorderWidth = 12.0f;
 constexpr float kBorderUVScale = 3.0f;
 constexpr int kCopyOrder = 4;
+// Warp mouths and food exits sit on a cell's edge over the frame, behind the cell's piece.
+constexpr float kEdgeBehindPiece = 0.02f;
 // A charged rainbow's glow: behind its piece (farther from the camera), a share larger than
 // the cell, breathing at this many cycles a second.
 constexpr const char* kGlowSprite = "fx_glow";
@@ -120,6 +123,7 @@ const PoolTemplate& CellTemplate() {
             panelGlow->SetEnabled(false);
             // The board shake moves this holder; the view adds its offset to the piece's.
             engine::GameObject::Create("Shake", &object);
+            engine::GameObject::Create("Edge", &object)->AddComponent<engine::SpriteRenderer>();
             auto* arrow = engine::GameObject::Create("Gravity", &object)
                               ->AddComponent<engine::SpriteRenderer>();
             arrow->SetSortingOrder(kArrowOrder);
@@ -213,6 +217,7 @@ void BoardView::Build(MatchManager& mgr) {
             cell.panelGlow =
                 cell.object->FindChild("PanelGlow")->GetComponent<engine::SpriteRenderer>();
             cell.shake = &cell.object->FindChild("Shake")->transform();
+            cell.edge = cell.object->FindChild("Edge")->GetComponent<engine::SpriteRenderer>();
             m_Cells.push_back(cell);
         }
     }
@@ -224,6 +229,7 @@ void BoardView::Build(MatchManager& mgr) {
         cell.object->transform().SetLocalPosition(cell.board->GetBoardPos());
         cell.floor->SetSortingOrder(kFloorOrder);
         cell.item->SetSortingOrder(kItemOrder);
+        SyncEdge(cell);
         Sync(cell);
     }
     m_Border->SetBorderMesh(Border::PlayableCells(mgr.m_ListBoard));
@@ -277,8 +283,8 @@ std::string BoardView::FloorSpriteName(const Board& board) {
     // A belt segment lies on the floor, under the pieces it carries.
     if (const Panel* belt = board.ConveyerBelt(); belt != nullptr && !belt->List_Sprite.empty()) {
         const int last = static_cast<int>(belt->List_Sprite.size()) - 1;
-        return Lower(belt->List_Sprite[static_cast<std::size_t>(
-            std::clamp(belt->SpriteIndex(), 0, last))]);
+        return Lower(
+            belt->List_Sprite[static_cast<std::size_t>(std::clamp(belt->SpriteIndex(), 0, last))]);
     }
     return "panel_default_" + std::to_string((board.X + board.Y) % 2);
 }
@@ -288,10 +294,36 @@ std::string BoardView::PanelSpriteName(const Board& board) {
     const Panel& top = *board.m_ListPanel.back();
     // Cells outside the playable board show nothing.
     if (top.m_PanelType == PanelType::Default_Empty) return {};
-    if (!top.IsVisible() || top.List_Sprite.empty()) return {};
+    return SpriteOf(top);
+}
+
+std::string BoardView::SpriteOf(const Panel& panel) {
+    if (!panel.IsVisible() || panel.List_Sprite.empty()) return {};
     const int index =
-        std::clamp(top.SpriteIndex(), 0, static_cast<int>(top.List_Sprite.size()) - 1);
-    return Lower(top.List_Sprite[static_cast<std::size_t>(index)]);
+        std::clamp(panel.SpriteIndex(), 0, static_cast<int>(panel.List_Sprite.size()) - 1);
+    return Lower(panel.List_Sprite[static_cast<std::size_t>(index)]);
+}
+
+const Panel* BoardView::EdgePanel(const Board& board) {
+    for (const auto& warp : Board::m_ListWarpPanel)
+        if (warp->m_Board == &board) return warp.get();
+    for (const auto& exit : Board::m_ListFoodArvPanel)
+        if (exit->m_Board == &board) return exit.get();
+    return nullptr;
+}
+
+void BoardView::SyncEdge(Cell& cell) {
+    const Panel* edge = EdgePanel(*cell.board);
+    const std::string sprite = edge != nullptr ? SpriteOf(*edge) : std::string{};
+    cell.edge->SetEnabled(!sprite.empty());
+    if (sprite.empty()) return;
+    cell.edge->SetSprite(sprite);
+    cell.edge->SetSortingOrder(kItemOrder);
+    engine::Transform& t = cell.edge->transform();
+    t.SetLocalPosition({edge->m_LocalPosition.x, edge->m_LocalPosition.y, kEdgeBehindPiece});
+    t.SetLocalRotation(edge->m_LocalRotation);
+    const float s = FitScale(*cell.edge, MatchDefine::BoardWidth);
+    t.SetLocalScale({s, s, 1});
 }
 
 float BoardView::FitScale(const engine::SpriteRenderer& sprite, float units) {

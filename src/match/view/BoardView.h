@@ -19,6 +19,7 @@ class Board;
 class Border;
 class Item;
 class MatchManager;
+class Panel;
 
 // The board as scene objects: one pooled object per cell under the game field, drawing the
 // cell's floor, its top panel and its piece, and taking the cell's touches. It follows the
@@ -39,6 +40,8 @@ public:
     static std::string ItemSpriteName(const Board& board);
     static std::string FloorSpriteName(const Board& board);
     static std::string PanelSpriteName(const Board& board);
+    // The warp end or food exit standing on the cell's edge; none for other cells.
+    static const Panel* EdgePanel(const Board& board);
 
     void MergeCopy(const Board& from, const Board& origin) override;
     void EatCopy(const Board& from, const Board& monster) override;
@@ -67,9 +70,13 @@ private:
         engine::SpriteRenderer* glow = nullptr;
         engine::SpriteRenderer* panelGlow = nullptr;
         engine::Transform* shake = nullptr;
+        engine::SpriteRenderer* edge = nullptr;
         float spin = 0;  // degrees the piece sprite has turned
     };
     void Sync(Cell& cell);
+    // The cell's edge panel, placed once per stage: it never moves.
+    void SyncEdge(Cell& cell);
+    static std::string SpriteOf(const Panel& panel);
     // A rainbow piece spins, fast and with its glow behind it while charged, a full jelly
     // monster glows; every piece adds its own turn.
     void SyncLook(Cell& cell, const Item& item, float pieceScale);

@@ -328,9 +328,10 @@ Stage OrderN(const Place& place) {
 Stage OrderS(const Place& place) {
     StageBuilder b = Board(place, false);
     b.Group(M::OrderS);
-    b.Goal(M::OrderS, K::Line, place.Count(3));
-    // Two bombs at most: a third takes most plays past any fair move limit.
-    if (place.tier != Tier::Rest) b.Goal(M::OrderS, K::Bomb, 2);
+    // Special pieces come by luck more than by plan, so their goals stay small: three lines
+    // at most, one bomb on easy stages and two above.
+    b.Goal(M::OrderS, K::Line, std::min(place.Count(3), 3));
+    if (place.tier != Tier::Rest) b.Goal(M::OrderS, K::Bomb, place.tier == Tier::Easy ? 1 : 2);
     AddSide(b, place);
     return b.Build();
 }

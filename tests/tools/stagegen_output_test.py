@@ -16,6 +16,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 FOLDERS = {"resources": os.path.join(ROOT, "resources"),
            "tests": os.path.join(ROOT, "tests", "data", "stages")}
 BANDS = os.path.join(ROOT, "tools", "stage-bands.txt")
+RECORDED = os.path.join(ROOT, "tools", "stagegen", "recorded-plays.txt")
+# Stages after the hand-made starters take their move limits from the recorded plays.
+FIRST_RECORDED = 11
 
 
 def stage_files(folder):
@@ -66,6 +69,19 @@ class StageBandsTest(unittest.TestCase):
                 self.assertTrue(0 <= low <= high <= 100, line)
                 banded.append(stage)
         self.assertEqual(sorted(banded), sorted(stages))
+
+
+class RecordedPlaysTest(unittest.TestCase):
+    def test_every_curve_stage_and_special_mission_has_recorded_plays(self):
+        with open(BANDS) as bands:
+            banded = {int(line.split()[0]) for line in bands
+                      if line.strip() and not line.startswith("#")}
+        with open(RECORDED) as record:
+            recorded = {int(line.split()[0]) for line in record
+                        if line.strip() and not line.startswith("#")}
+        # A stage without a record would get the recording's generous limit unseen.
+        self.assertEqual(sorted(stage for stage in banded
+                                if stage >= FIRST_RECORDED and stage not in recorded), [])
 
 
 if __name__ == "__main__":

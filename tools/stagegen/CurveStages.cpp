@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "ContentTables.h"
+#include "RecordedPlays.h"
 #include "StageBuilder.h"
 #include "data/enums/SteleType.h"
 
@@ -18,20 +20,22 @@ using K = MissionKind;
 using M = MissionType;
 using P = PanelType;
 
-// How hard a stage is within its block of ten.
+// How hard a stage is within its block of ten: the share of the automatic player's recorded
+// plays that clear within the move limit, aimed at the middle of the tier's band.
 enum class Tier { Rest, Easy, Medium, Hard };
 
 struct TierRule {
-    int moves;   // the move limit before the block's tightening
+    int share;   // percent of the recorded plays that clear within the move limit
+    int spare;   // moves on top of those
     int amount;  // goal counts in percent of the base counts
     ClearBand band;
 };
 
 constexpr std::array<TierRule, 4> kTiers = {
-    TierRule{30, 80, {70, 100}},   // Rest
-    TierRule{28, 100, {50, 100}},  // Easy
-    TierRule{26, 115, {30, 90}},   // Medium
-    TierRule{26, 120, {15, 70}},   // Hard
+    TierRule{100, 3, 80, {70, 100}},  // Rest
+    TierRule{85, 1, 100, {50, 100}},  // Easy
+    TierRule{55, 0, 115, {30, 90}},   // Medium
+    TierRule{40, 0, 120, {15, 70}},   // Hard
 };
 
 // Each block opens with a rest after the last block's hardest stages, climbs, dips and ends
@@ -50,7 +54,6 @@ struct Place {
     int Count(int base) const {
         return base * Rule().amount * (100 + std::min(2 * block, 30)) / 10000;
     }
-    int Moves() const { return Rule().moves - block / 8; }
     int Variant(int of) const { return number % of; }
 };
 
@@ -87,7 +90,6 @@ StageBuilder Board(const Place& place, bool fullBoard) {
         b.Colours({C::RED, C::YELLOW, C::GREEN, C::BLUE});
     else
         b.Colours({C::RED, C::YELLOW, C::GREEN, C::BLUE, C::PURPLE});
-    b.Moves(place.Moves());
     return b;
 }
 
@@ -108,8 +110,7 @@ void CountedGoal(StageBuilder& b, M group, K kind, PanelType type) {
 
 void ColourGoal(StageBuilder& b, const Place& place, M group, int base) {
     constexpr std::array<K, 4> kColours = {K::Red, K::Yellow, K::Green, K::Blue};
-    b.Goal(group, kColours[static_cast<std::size_t>(place.Variant(4))],
-           std::min(place.Count(base), 2 * place.Moves()));
+    b.Goal(group, kColours[static_cast<std::size_t>(place.Variant(4))], place.Count(base));
 }
 
 void Cages(StageBuilder& b, const Place& place) {
@@ -233,13 +234,10 @@ void SidePieces(StageBuilder& b, int y, ItemType type) {
     for (int x : {1, 7}) b.Piece(x, y, type);
 }
 
-void TimeBombs(StageBuilder& b, const Place& place) {
+// The bombs' count is set with the move limit (see Limit).
+void TimeBombs(StageBuilder& b) {
     SidePieces(b, 3, I::TimeBomb);
-    Stage& stage = b.Record();
-    // On the easier tiers the bombs outlast the move limit.
-    const bool tight = place.tier == Tier::Medium || place.tier == Tier::Hard;
-    stage.TimeBomb_FirstCount = tight ? place.Moves() - 6 : place.Moves() + 1;
-    stage.isOrderSMission = true;
+    b.Record().isOrderSMission = true;
     b.Goal(M::OrderS, K::TimeBomb, 2);
 }
 
@@ -267,7 +265,7 @@ constexpr std::array<Introduction, 18> kObstacles = {{
     {Cake, 100, false},
     {[](StageBuilder& b, const Place&) { MagicColours(b); }, 110, true},
     {[](StageBuilder& b, const Place&) { Warp(b); }, 123, false, true},
-    {TimeBombs, 130, true},
+    {[](StageBuilder& b, const Place&) { TimeBombs(b); }, 130, true},
     {[](StageBuilder& b, const Place&) { Tree(b); }, 140, false},
     {[](StageBuilder& b, const Place&) { Belt(b); }, 152, false},
     {ItemTrees, 170, false},
@@ -330,19 +328,23 @@ Stage OrderN(const Place& place) {
 Stage OrderS(const Place& place) {
     StageBuilder b = Board(place, false);
     b.Group(M::OrderS);
-    b.Goal(M::OrderS, K::Line, place.Count(3));
-    if (place.tier != Tier::Rest) b.Goal(M::OrderS, K::Bomb, place.Count(2));
+    // Special pieces come by luck more than by plan, so their goals stay small: three lines
+    // at most, one bomb on easy stages and two above.
+    b.Goal(M::OrderS, K::Line, std::min(place.Count(3), 3));
+    if (place.tier != Tier::Rest) b.Goal(M::OrderS, K::Bomb, place.tier == Tier::Easy ? 1 : 2);
     AddSide(b, place);
     return b.Build();
 }
 
+// Wafer under the middle, a second layer on more rows with each tier.
 Stage Wafer(const Place& place) {
     StageBuilder b = Board(place, false);
     b.Group(M::Wafer);
-    const int top = place.tier == Tier::Hard ? 2 : 3;
-    for (int y = top; y <= 5; ++y) {
-        for (int x = 3; x <= 5; ++x)
-            b.Panel(x, y, P::Wafer_floor, y == 4 && place.tier != Tier::Rest ? 2 : 1);
+    const int tier = static_cast<int>(place.tier);
+    const int top = place.tier == Tier::Rest ? 3 : 2;
+    for (int y = top; y <= 6; ++y) {
+        const bool doubled = std::abs(y - 4) < tier;
+        for (int x = 2; x <= 6; ++x) b.Panel(x, y, P::Wafer_floor, doubled ? 2 : 1);
     }
     CountedGoal(b, M::Wafer, K::Wafer, P::Wafer_floor);
     return b.Build();
@@ -351,7 +353,6 @@ Stage Wafer(const Place& place) {
 Stage Food(const Place& place) {
     StageBuilder b = Board(place, true);
     b.Group(M::Food);
-    b.Moves(place.Moves() + 4);
     b.FoodRun();
     const int cakes = place.tier == Tier::Hard ? 3 : 2;
     b.Goal(M::Food, K::StrawberryCake, cakes).Goal(M::Food, K::MintCake, 2);
@@ -373,9 +374,12 @@ constexpr int kIceCreamCreatorFrom = 195;
 Stage IceCream(const Place& place) {
     StageBuilder b = Board(place, false);
     b.Group(M::IceCream);
-    const int bottom = place.tier == Tier::Rest ? 5 : 6;
-    for (int y = 5; y <= bottom; ++y) {
-        for (int x : {2, 3, 5, 6}) b.Blocker(x, y, P::IceCream_Block, 1);
+    // Deeper stacks with each tier; the hard tier's top row takes two hits.
+    constexpr std::array<int, 4> kTop = {5, 4, 3, 3};
+    const int top = kTop[static_cast<std::size_t>(place.tier)];
+    for (int y = top; y <= 6; ++y) {
+        const int defence = place.tier == Tier::Hard && y == top ? 2 : 1;
+        for (int x : {2, 3, 5, 6}) b.Blocker(x, y, P::IceCream_Block, defence);
     }
     // Later ice cream stages grow more from a creator between the blocks.
     if (place.number >= kIceCreamCreatorFrom) {
@@ -391,7 +395,6 @@ Stage Jam(const Place& place) {
     StageBuilder b = Board(place, true);
     b.Group(M::Jam);
     // Jam spreads from the two middle rows; the goal is every cell still without it.
-    b.Moves(40);
     int spread = 0;
     for (int y = 4; y <= 5; ++y) {
         for (int x = 1; x <= 7; ++x, ++spread) b.Panel(x, y, P::Jam, -1);
@@ -403,18 +406,24 @@ Stage Jam(const Place& place) {
 Stage Stele(const Place& place) {
     StageBuilder b = Board(place, false);
     b.Group(M::Stele);
+    // The hard tier's covers take two hits.
+    const int cover = place.tier == Tier::Hard ? 2 : 1;
     auto put = [&](int headX, int headY, SteleType type,
                    std::initializer_list<std::pair<int, int>> cells) {
         const int head = StageBuilder::Cell(headX, headY);
         for (auto [x, y] : cells) {
             b.Panel(x, y, P::Stele, static_cast<int>(type), head);
-            b.Panel(x, y, P::Stele_Hide, 1);
+            b.Panel(x, y, P::Stele_Hide, cover);
         }
     };
     put(5, 5, SteleType::Stele_2X1, {{5, 5}, {6, 5}});
     int steles = 1;
     if (place.tier != Tier::Rest) {
         put(2, 2, SteleType::Stele_2X2, {{2, 2}, {3, 2}, {2, 3}, {3, 3}});
+        ++steles;
+    }
+    if (place.tier == Tier::Medium || place.tier == Tier::Hard) {
+        put(5, 2, SteleType::Stele_2X1, {{5, 2}, {6, 2}});
         ++steles;
     }
     b.Goal(M::Stele, K::Stele, steles);
@@ -454,33 +463,56 @@ void Stars(Stage& stage, const Place& place) {
     stage.scoreStar3 = one * 6;
 }
 
+bool HasTimeBombs(const Stage& stage) {
+    return std::find(stage.items.begin(), stage.items.end(), I::TimeBomb) != stage.items.end();
+}
+
+// The move limit within which `share` percent of the recorded plays of the stage cleared, with
+// `spare` moves on top. A colour goal asks at most two pieces a move, and time bombs outlast
+// the limit: on the curve they are a goal, not a clock.
+void Limit(Stage& stage, CurveStages::Limits limits, int number, int share, int spare) {
+    const int moves = limits == CurveStages::Limits::Recording
+                          ? RecordedPlays::Limit
+                          : RecordedPlays::MovesFor(number, share) + spare;
+    stage.limit_Move = moves;
+    for (MissionInfo& goal : stage.missionInfo) {
+        const int kind = static_cast<int>(goal.kind);
+        if (kind >= static_cast<int>(K::Red) && kind <= static_cast<int>(K::Orange))
+            goal.count = std::min(goal.count, 2 * moves);
+    }
+    if (HasTimeBombs(stage)) stage.TimeBomb_FirstCount = moves + 1;
+}
+
 }  // namespace
 
-std::vector<CurveStages::Entry> CurveStages::All() {
+std::vector<CurveStages::Entry> CurveStages::All(Limits limits) {
     std::vector<Entry> entries;
     for (int number = FirstNumber; number <= ContentTables::StageCount; ++number) {
         const Place place = At(number);
         Stage stage = Make(place);
+        Limit(stage, limits, number, place.Rule().share, place.Rule().spare);
         Stars(stage, place);
         entries.push_back({number, place.Rule().band, std::move(stage)});
     }
     return entries;
 }
 
-std::vector<CurveStages::Entry> CurveStages::Specials() {
+std::vector<CurveStages::Entry> CurveStages::Specials(Limits limits) {
     // Below even the hard tier: the missions are the part's challenge.
     constexpr ClearBand kBand{10, 60};
+    constexpr int kShare = 33;
     std::vector<Entry> entries;
     for (int part = 0; part < Parts; ++part) {
         const int last = std::min(StagesPerPart * (part + 1), ContentTables::StageCount);
         for (int level = 0; level < SpecialLevels; ++level) {
-            // A hard take on one of the part's last stages, with fewer moves each level.
+            // A hard take on one of the part's last stages.
             const int model = last - level;
+            const int number = FirstSpecialNumber + 10 * part + level;
             const Place place{model, Tier::Hard, (model - FirstNumber) / 10};
             Stage stage = Make(place);
-            stage.limit_Move -= 2 + level / 2;
+            Limit(stage, limits, number, kShare, 0);
             Stars(stage, place);
-            entries.push_back({FirstSpecialNumber + 10 * part + level, kBand, std::move(stage)});
+            entries.push_back({number, kBand, std::move(stage)});
         }
     }
     return entries;

@@ -7,7 +7,8 @@
 
 // The stages after the starter stages, made by one rule from the stage number: its place in
 // a block of ten sets how hard it is, the introduction table sets which goal group and
-// gimmicks it may use.
+// gimmicks it may use, and its tier's share of the recorded plays (RecordedPlays.h) that must
+// clear sets its move limit.
 namespace CurveStages {
 
 inline constexpr int FirstNumber = 11;
@@ -18,7 +19,11 @@ struct Entry {
     Stage stage;
 };
 
-std::vector<Entry> All();
+// Recorded: move limits from the recorded plays; Recording: every stage gets the recording's
+// generous limit, to be played again.
+enum class Limits { Recorded, Recording };
+
+std::vector<Entry> All(Limits limits = Limits::Recorded);
 
 // The special missions: five levels for each part of the map, numbered
 // FirstSpecialNumber + 10 x part + level, harder than the stages of their part.
@@ -28,6 +33,6 @@ inline constexpr int SpecialLevels = 5;
 inline constexpr int Parts = 15;
 inline constexpr int StagesPerPart = 20;
 
-std::vector<Entry> Specials();
+std::vector<Entry> Specials(Limits limits = Limits::Recorded);
 
 }  // namespace CurveStages

@@ -1,6 +1,7 @@
 // Writes the shipped stage files and tables, and optionally the test stages, through the
-// game's own DataManager; with --bands also the clear-rate band of every shipped stage:
-//   stagegen [--bands <file>] <resources folder> [<test stage folder>]
+// game's own DataManager; with --bands also the clear-rate band of every shipped stage; with
+// --recording the curve stages get the generous limit of the recorded plays instead:
+//   stagegen [--recording] [--bands <file>] <resources folder> [<test stage folder>]
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,11 @@ bool WriteBands(const fs::path& file, const std::vector<BandLine>& lines) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    auto limits = CurveStages::Limits::Recorded;
+    if (!args.empty() && args[0] == "--recording") {
+        limits = CurveStages::Limits::Recording;
+        args.erase(args.begin());
+    }
     fs::path bands;
     if (args.size() >= 2 && args[0] == "--bands") {
         bands = args[1];
@@ -64,7 +70,8 @@ int main(int argc, char** argv) {
     }
     if (args.empty() || args.size() > 2) {
         std::fprintf(stderr,
-                     "usage: stagegen [--bands <file>] <resources folder> [<test stage folder>]\n");
+                     "usage: stagegen [--recording] [--bands <file>] <resources folder> "
+                     "[<test stage folder>]\n");
         return 2;
     }
     const fs::path resources = args[0];
@@ -73,7 +80,7 @@ int main(int argc, char** argv) {
     bool ok = WriteStages(resources, 1, starters);
     for (std::size_t i = 0; i < starters.size(); ++i)
         lines.push_back({static_cast<int>(i) + 1, StarterStages::Band});
-    for (const auto& entries : {CurveStages::All(), CurveStages::Specials()}) {
+    for (const auto& entries : {CurveStages::All(limits), CurveStages::Specials(limits)}) {
         for (const CurveStages::Entry& entry : entries) {
             ok = ok && WriteStage(resources, entry.number, entry.stage);
             lines.push_back({entry.number, entry.band});

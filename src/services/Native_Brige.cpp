@@ -140,6 +140,10 @@ void Native_Brige::CallMoreGame() {
     Open(MoreGamesLink());
 }
 
+void Native_Brige::OpenLink(const std::string& link) {
+    Open(link);
+}
+
 std::string Native_Brige::MailLink(std::string_view address, std::string_view subject,
                                    std::string_view body) {
     return "mailto:" + std::string(address) + "?subject=" + PercentEncoded(subject) +

@@ -43,6 +43,8 @@ public:
 
     // Opens the store page of the maker's games.
     static void CallMoreGame();
+    // Hands a web or store link to the desktop's opener.
+    static void OpenLink(const std::string& link);
     // Opens a mail to `address` in the desktop's mail program.
     static void SendMail(std::string_view address, std::string_view subject, std::string_view body);
     // A mailto link with the subject and body percent-encoded.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/Debug.h"
 #include "data/GameDataServices.h"
@@ -17,6 +18,7 @@
 #include "services/GPGS_Manager.h"
 #include "services/Loading.h"
 #include "services/LocalAdNetwork.h"
+#include "services/NativeADBanner.h"
 #include "services/Native_Brige.h"
 #include "services/Tolvex_Manager.h"
 #include "shell/ShellScenes.h"
@@ -63,6 +65,7 @@ public:
     void TolvexInitialize() override { Tolvex_Manager::Instance().initialize(); }
     void TolvexDisable() override { Tolvex_Manager::Instance().DisableTolvex(); }
     bool TolvexIsInit() override { return Tolvex_Manager::Instance().isInit; }
+    bool TolvexIsDisable() override { return Tolvex_Manager::Instance()._isDisable; }
 };
 
 class RewardedAdverts : public RewardedAdPort {
@@ -105,6 +108,13 @@ public:
     }
     void ShowBanner(bool isOn) override { AdManager::ShowBanner(isOn); }
     void CallMoreGame() override { Native_Brige::CallMoreGame(); }
+    std::vector<std::string> CrossPromotionSprites() const override {
+        std::vector<std::string> sprites;
+        for (const NativeADBanner::Entry& entry : NativeADBanner::List())
+            sprites.push_back(entry.sprite);
+        return sprites;
+    }
+    void ShowCrossPromotion(int index) override { NativeADBanner::Show(index); }
 };
 
 // The waiting indicator, the advert facade and its back end over the local advert network.

@@ -9,7 +9,7 @@ Tolvex_Manager& Tolvex_Manager::Instance() {
 }
 
 void Tolvex_Manager::initialize() {
-    if (isDisabled) {
+    if (_isDisable) {
         DisableTolvex();
         return;
     }
@@ -20,6 +20,6 @@ void Tolvex_Manager::initialize() {
 }
 
 void Tolvex_Manager::DisableTolvex() {
-    isDisabled = true;
+    _isDisable = true;
     Debug::Log("[Tolvex] switched off");
 }

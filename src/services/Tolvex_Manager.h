@@ -11,5 +11,5 @@ public:
     void DisableTolvex();
 
     bool isInit = false;
-    bool isDisabled = false;
+    bool _isDisable = false;
 };

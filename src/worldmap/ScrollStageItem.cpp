@@ -6,10 +6,12 @@
 #include "data/EnumFlagsHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
+#include "worldmap/GoldBox.h"
 #include "worldmap/StageItemManager.h"
 
 namespace {
@@ -38,6 +40,7 @@ void ScrollStageItem::Initialize(ScrollStageItemData& data) {
     gameObject().SetName("Stage_" + std::to_string(data.StageIndex() + 1));
     StageBGSetting(data.ClearState());
     StageTypeSetting(data.MissionTypeSpriteName());
+    GoldBoxSetting(data.HasGoldBox());
     StageNumberSetting(data.StageIndex());
     StageStarSetting(data.AcquiredStar());
 }
@@ -74,6 +77,7 @@ void ScrollStageItem::OnStageDataUpdated(ChangeFlag flags, bool isQuietly) {
             BreakLock();
         }
     }
+    if (Has(flags, ChangeFlag::HasGoldBox)) GoldBoxSetting(Data->HasGoldBox());
     if (Has(flags, ChangeFlag::StageIndex)) StageNumberSetting(Data->StageIndex());
     if (Has(flags, ChangeFlag::MissionTypeSpriteName))
         StageTypeSetting(Data->MissionTypeSpriteName());
@@ -148,11 +152,66 @@ void ScrollStageItem::StageStarSetting(int cnt) {
     }
 }
 
-void ScrollStageItem::ShowADBanner() {
+void ScrollStageItem::GoldBoxSetting(bool isOn) {
+    if (!isOn) {
+        if (closeGoldboxInstance != nullptr) closeGoldboxInstance->gameObject().SetActive(false);
+        if (openGoldboxInstance != nullptr) openGoldboxInstance->SetActive(false);
+        return;
+    }
     const StageItemManager& stages = StageItemManager::Instance();
+    if (closeGoldboxInstance == nullptr && stages.closeGoldBoxOrigin) {
+        closeGoldboxInstance = stages.closeGoldBoxOrigin(gameObject());
+        if (closeGoldboxInstance != nullptr) {
+            if (auto* button = closeGoldboxInstance->GetComponent<engine::UIButton>()) {
+                const engine::Ref<ScrollStageItem> self(this);
+                button->SetHandler([self](const std::string&) {
+                    if (ScrollStageItem* cell = self.get()) cell->GoldBoxClick();
+                });
+            }
+        }
+    }
+    if (openGoldboxInstance == nullptr && stages.openGoldBoxOrigin)
+        openGoldboxInstance = stages.openGoldBoxOrigin(gameObject());
+    if (closeGoldboxInstance == nullptr) return;
+    closeGoldboxInstance->OpenGoldBox = openGoldboxInstance;
+    closeGoldboxInstance->transform().SetLocalPosition(GoldBoxPosition);
+    closeGoldboxInstance->gameObject().SetActive(true);
+    if (openGoldboxInstance != nullptr) {
+        openGoldboxInstance->transform().SetLocalPosition(GoldBoxPosition);
+        openGoldboxInstance->SetActive(false);
+    }
+}
+
+void ScrollStageItem::GoldBoxClick() {
+    if (Data == nullptr || closeGoldboxInstance == nullptr) return;
+    StageItemManager& stages = StageItemManager::Instance();
+    stages.LastGettedGold = Data->RewardGold();
+    stages.goldboxchk = true;
+    closeGoldboxInstance->openAniSetting();
+}
+
+void ScrollStageItem::ShowADBanner() {
+    StageItemManager& stages = StageItemManager::Instance();
     const bool newest = Data != nullptr && Data->StageIndex() == stages.TotalnowStage;
     const bool marked = stages.PlayableStageContainer.get() == BGRoot && BGRoot != nullptr;
-    if (_ADBanner != nullptr) _ADBanner->SetActive(newest && marked);
+    if (!newest || !marked) {
+        if (_ADBanner != nullptr) _ADBanner->SetActive(false);
+        return;
+    }
+    // The banner hangs into the row below, which the list keeps empty.
+    const engine::GameObject* rowObject = gameObject().parent();
+    stages.Latches._ShowBannerStageItemParentObjName =
+        rowObject != nullptr ? StageRowLatches::NextRowName(rowObject->name()) : std::string{};
+    if (_ADBanner == nullptr) return;
+    const std::string sprite = stages.GetRandomADBannerSpriteName();
+    if (auto* picture = _ADBanner->GetComponent<engine::UISprite>()) picture->SetSprite(sprite);
+    if (auto* button = _ADBanner->GetComponent<engine::UIButton>()) {
+        button->SetNormalSprite(sprite);
+        if (!button->hasHandler())
+            button->SetHandler(
+                [](const std::string&) { StageItemManager::Instance().OnClickStageBanner(); });
+    }
+    _ADBanner->SetActive(true);
 }
 
 void ScrollStageItem::AquiredStarSetting(int cnt) {

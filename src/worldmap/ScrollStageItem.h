@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "worldmap/ScrollStageItemData.h"
@@ -14,6 +15,8 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 
+class GoldBox;
+
 // One stage cell: shows the record it is bound to (number, clear state, mission mark and
 // stars) and follows the record's changes, with the star animation and the lock-breaking
 // effect when they are not quiet. Its object is named after its stage while bound, so the
@@ -22,6 +25,8 @@ class ScrollStageItem : public engine::Behaviour {
 public:
     static constexpr int StarCount = 3;
     static constexpr float StarInterval = 0.3f;
+    // Where both gold boxes sit on the cell.
+    static constexpr engine::Vector3 GoldBoxPosition{40, -78, 0};
 
     void Initialize(ScrollStageItemData& data);
     // Unbinds and hides the cell (a row slot without a stage).
@@ -33,6 +38,11 @@ public:
     void StageTypeSetting(const std::string& iconName);
     void StageNumberSetting(int index);
     void StageStarSetting(int cnt);
+    // Shows the closed gold box (made on first use from the list's templates) or hides both
+    // boxes.
+    void GoldBoxSetting(bool isOn);
+    // A tap on the closed box: its gold goes to the list and the box opens.
+    void GoldBoxClick();
     // The gate sign with its stars, on a locked stage behind a star gate.
     void GateWaySetting(StageClearState state);
     // Shows the stars up to `cnt` one by one.
@@ -50,7 +60,10 @@ public:
     engine::UISprite* StageTypeSprite = nullptr;
     engine::UILabel* stageNumberLabel = nullptr;
     std::array<engine::GameObject*, StarCount> star{};
+    // The cross-promotion banner of the newest cell: a button with its sprite.
     engine::GameObject* _ADBanner = nullptr;
+    GoldBox* closeGoldboxInstance = nullptr;
+    engine::GameObject* openGoldboxInstance = nullptr;
     engine::GameObject* gateway = nullptr;
     engine::UILabel* m_NeedStar = nullptr;
 

@@ -8,6 +8,8 @@
 
 #include "data/Debug.h"
 #include "data/SecurityPlayerPrefs.h"
+#include "data/TableDataManager.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/SpringPanel.h"
@@ -16,12 +18,14 @@
 #include "engine/ui/UIWrapContent.h"
 #include "shell/GameManager.h"
 #include "shell/SoundManager.h"
-#include "worldmap/BreakableStage.h"
 #include "shell/ports/PopupIndex.h"
 #include "shell/ports/ShellPorts.h"
+#include "worldmap/BreakableStage.h"
 #include "worldmap/ScrollStageItem.h"
 #include "worldmap/ScrollStageItemContainer.h"
+#include "worldmap/StageRowLatches.h"
 #include "worldmap/StageRowLayout.h"
+#include "worldmap/ports/MapServicePorts.h"
 
 namespace {
 
@@ -125,6 +129,7 @@ void StageItemManager::ClearAll() {
     StageDataList.clear();
     CachedComponent.clear();
     GateWayStageList.clear();
+    GoldBoxStageList.clear();
 }
 
 std::string StageItemManager::MissionSpriteOf(int stageIdx) const {
@@ -137,10 +142,20 @@ std::string StageItemManager::MissionSpriteOf(int stageIdx) const {
 
 void StageItemManager::StageDataSetting() {
     GameData* progress = Progress();
+    const std::vector<GoldBoxStage>& goldBoxes = TableDataManager::Instance()->m_GoldBoxStage;
     StageDataList.reserve(static_cast<std::size_t>(MaxStage));
     for (int i = 0; i < MaxStage; ++i) {
         ScrollStageItemData& record = StageDataList.emplace_back();
         record.SetStageIndex(i);
+        if (i >= TotalnowStage) {
+            const auto box =
+                std::find_if(goldBoxes.begin(), goldBoxes.end(),
+                             [i](const GoldBoxStage& row) { return row.stage == i + 1; });
+            if (box != goldBoxes.end()) {
+                record.SetHasGoldBox(true);
+                record.SetRewardGold(box->gold);
+            }
+        }
         if (i > TotalnowStage) {
             record.SetClearState(StageClearState::Inaccessible);
             record.SetMissionTypeSpriteName({});
@@ -192,20 +207,46 @@ void StageItemManager::OnInitailizeItem(engine::GameObject& rowObject, int /*wra
                                         : rowObject.GetComponent<ScrollStageItemContainer>();
     if (row == nullptr) return;
     CachedComponent.emplace(&rowObject, row);
-    const StageRowLayout layout = StageRowLayout::For(
-        realIndex, TotalnowStage, static_cast<int>(StageDataList.size()), StageButtonCount);
+    const int size = static_cast<int>(StageDataList.size());
     row->SetBackGround(std::abs(realIndex) % 4 + 1);
+    // A row below the newest stage's row, bound before the newest cell has latched the empty
+    // row for this stage (a rebind in row-object order right after a clear), would show the
+    // stages of the row before; it takes the layout worked out from the newest stage instead.
+    const bool unlatched = TotalnowStage < size &&
+                           std::abs(realIndex) > TotalnowStage / StageButtonCount &&
+                           !Latches.LatchedFor(TotalnowStage);
+    StageRowLatches::Slice slice;
+    bool prepare = false;
+    if (unlatched) {
+        const StageRowLayout layout =
+            StageRowLayout::For(realIndex, TotalnowStage, size, StageButtonCount);
+        slice = {layout.first, layout.count};
+        prepare = layout.prepare;
+    } else {
+        slice = Latches.Rows(realIndex, TotalnowStage, size, StageButtonCount);
+        prepare = slice.count == 0;
+    }
+    const std::string& rowName = rowObject.name();
     for (int p = 0; p < StageButtonCount; ++p) {
         ScrollStageItem* cell = row->Item(p);
         if (cell == nullptr) continue;
-        if (p >= layout.count) {
+        if (p >= slice.count) {
             cell->Release();
             continue;
         }
+        ScrollStageItemData& record = StageDataList[static_cast<std::size_t>(slice.first + p)];
+        const int index = record.StageIndex();
+        // Bound first: binding the newest cell moves the latches on from the stage before.
         cell->gameObject().SetActive(true);
-        cell->Initialize(StageDataList[static_cast<std::size_t>(layout.first + p)]);
+        cell->Initialize(record);
+        if (index == TotalnowStage) Latches.OnNewestBound(TotalnowStage);
+        if (!unlatched && Latches.HideCell(index, rowName)) {
+            cell->Release();
+            continue;
+        }
+        if (index == MaxStage - 1) Latches.OnLastStageShown(TotalnowStage, MaxStage, rowName);
     }
-    row->SetPrepareBoard(layout.prepare);
+    row->SetPrepareBoard(prepare);
 }
 
 void StageItemManager::RebindRows() {
@@ -508,6 +549,22 @@ void StageItemManager::BreakableStageSet(engine::GameObject* root,
     effect->Init(root);
     effect->transform().SetLocalPosition({});
     effect->Run(std::move(onComplete));
+}
+
+std::string StageItemManager::GetRandomADBannerSpriteName() {
+    const auto* adverts = engine::Port<MapAdvertPort>::Get();
+    const std::vector<std::string> sprites =
+        adverts != nullptr ? adverts->CrossPromotionSprites() : std::vector<std::string>{};
+    if (sprites.empty()) return {};
+    // A banner is decoration: it must not shift the gameplay draws.
+    _ADBannerSpriteNameindex = engine::Random::Effects().Range(0, static_cast<int>(sprites.size()));
+    Debug::Log("_ADBannerSpriteNameindex: " + std::to_string(_ADBannerSpriteNameindex));
+    return sprites[static_cast<std::size_t>(_ADBannerSpriteNameindex)];
+}
+
+void StageItemManager::OnClickStageBanner() {
+    if (auto* adverts = engine::Port<MapAdvertPort>::Get())
+        adverts->ShowCrossPromotion(_ADBannerSpriteNameindex);
 }
 
 ScrollStageItem* StageItemManager::FindStageItemByData(const ScrollStageItemData& data) const {

@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Ref.h"
 #include "worldmap/ScrollStageItemData.h"
+#include "worldmap/StageRowLatches.h"
 
 namespace engine {
 class GameObject;
@@ -21,6 +22,7 @@ class UIWrapContent;
 }  // namespace engine
 
 class BreakableStage;
+class GoldBox;
 class ScrollStageItem;
 class ScrollStageItemContainer;
 
@@ -50,6 +52,11 @@ public:
     float SnapMinimumMagnitude = 4;
     // Stars needed by the gate the last gate check looked at.
     int NeedStar = 0;
+    // A cell's gold box was opened, and the gold it gives.
+    bool goldboxchk = false;
+    int LastGettedGold = 0;
+    // The cross-promotion entry the newest cell's banner shows.
+    int _ADBannerSpriteNameindex = 0;
 
     // The list widgets and the row maker, set by the screen that builds the list.
     engine::Ref<engine::UIWrapContent> m_ContentRoot;
@@ -59,6 +66,9 @@ public:
     // Makers of the newest cell's marker and of the lock-breaking effect, under `parent`.
     std::function<engine::GameObject*(engine::GameObject& parent)> PlayableStageOrigin;
     std::function<BreakableStage*(engine::GameObject& parent)> BreakableStageOrigin;
+    // Makers of the closed gold box and of the opened box sprite a cell copies, under `parent`.
+    std::function<GoldBox*(engine::GameObject& parent)> closeGoldBoxOrigin;
+    std::function<engine::GameObject*(engine::GameObject& parent)> openGoldBoxOrigin;
     // The one marker of the newest playable cell, and the background it sits on.
     engine::Ref<engine::GameObject> PlayableStageInstance;
     engine::Ref<engine::GameObject> PlayableStageContainer;
@@ -79,6 +89,10 @@ public:
     // The star gates in front of stages of the list; a row's stage is 1-based. Gates are
     // dormant in this game: nothing fills the list, so no gate blocks a stage.
     std::vector<GateWay> GateWayStageList;
+    // The cells that carry a gold box. Gold boxes are dormant too: nothing fills the list.
+    std::vector<engine::Ref<ScrollStageItem>> GoldBoxStageList;
+    // Which row after the newest stage stays empty; kept across rebuilds of the list.
+    StageRowLatches Latches;
 
     // Rebuilds the records and the rows from the save data and scrolls to the newest stage.
     void Init();
@@ -128,6 +142,11 @@ public:
     void BreakableStageSet(engine::GameObject* root, std::function<void()> onComplete);
 
     static std::string GetStageTypeString(MissionType type);
+    // A banner sprite of the cross-promotion list, drawn at random; its entry is kept for
+    // the click.
+    std::string GetRandomADBannerSpriteName();
+    // Opens the store page of the entry the banner shows.
+    void OnClickStageBanner();
 
 private:
     void StageDataSetting();

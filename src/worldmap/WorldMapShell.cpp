@@ -1,12 +1,15 @@
 #include "worldmap/WorldMapShell.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Port.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -19,13 +22,14 @@
 #include "shell/ShellScenes.h"
 #include "shell/ports/ShellPorts.h"
 #include "worldmap/BreakableStage.h"
+#include "worldmap/GoldBox.h"
 #include "worldmap/ScrollStageItem.h"
 #include "worldmap/ScrollStageItemContainer.h"
 #include "worldmap/StageItemManager.h"
 #include "worldmap/UI_WorldMap.h"
 #include "worldmap/WorldMapUI.h"
-#include "worldmap/dailyrewardgoldani.h"
 #include "worldmap/WorldMap_UI.h"
+#include "worldmap/dailyrewardgoldani.h"
 
 namespace {
 
@@ -112,8 +116,12 @@ ScrollStageItem* BuildCell(engine::GameObject& row, int slot) {
     AddSpriteAt(*cell->gateway, "GateStar", "cell_star", {34, 34}, {-22, -36}, 9);
     cell->m_NeedStar = AddText(*cell->gateway, "NeedStar", "0", 30, {18, -36}, 9);
     cell->gateway->SetActive(false);
-    // Hangs into the empty row below the newest stage.
-    cell->_ADBanner = AddSpriteAt(cellObject, "ADBanner", "btn_red_Play", {150, 56}, {0, -128}, 8);
+    // Hangs into the empty row below the newest stage; its sprite and click come with the
+    // cross-promotion entry it shows.
+    cell->_ADBanner =
+        &engine::UITools::AddButton(cellObject, "ADBanner", "btn_purple_More games", {190, 60}, 8)
+             ->gameObject();
+    cell->_ADBanner->transform().SetLocalPosition({0, -128, 0});
     cell->_ADBanner->SetActive(false);
     const engine::Ref<ScrollStageItem> self(cell);
     button->SetHandler([self](const std::string&) {
@@ -165,6 +173,25 @@ BreakableStage* BuildLockBreak(engine::GameObject& parent) {
     return effect;
 }
 
+// The closed gold box: a tap opens it; the end of its opening shows the opened box.
+GoldBox* BuildClosedGoldBox(engine::GameObject& parent) {
+    engine::UIButton* button =
+        engine::UITools::AddButton(parent, "closeGoldBox", "Goldbox1", {64, 64}, 9);
+    auto* box = button->gameObject().AddComponent<GoldBox>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"BOX_OPEN", engine::AnimatorParameterType::Bool, 0}};
+    controller->states = {{"Idle", 1, true, 1, {}, {}},
+                          {"Open", 0.6f, false, 1, {{0.5f, "ChangeGoldBox"}}, {}}};
+    controller->transitions = {
+        {"Idle", "Open", {{"BOX_OPEN", engine::AnimatorConditionMode::If, 0}}, std::nullopt}};
+    button->gameObject().AddComponent<engine::Animator>()->SetController(std::move(controller));
+    return box;
+}
+
+engine::GameObject* BuildOpenedGoldBox(engine::GameObject& parent) {
+    return AddSpriteAt(parent, "openGoldBox", "Goldbox_open", {64, 64}, {0, 0}, 9);
+}
+
 void BuildStageList(engine::GameObject& map) {
     // The scroll positions count from a panel that starts at its parent's origin.
     engine::GameObject* listRoot = engine::UITools::AddChild(map, "StageListRoot");
@@ -186,6 +213,8 @@ void BuildStageList(engine::GameObject& map) {
     stages.m_ContentRoot = list;
     stages.PlayableStageOrigin = BuildPlayableMarker;
     stages.BreakableStageOrigin = BuildLockBreak;
+    stages.closeGoldBoxOrigin = BuildClosedGoldBox;
+    stages.openGoldBoxOrigin = BuildOpenedGoldBox;
     stages.ScrollContainerOrigin = BuildRow;
 }
 

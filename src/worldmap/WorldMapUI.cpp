@@ -19,9 +19,9 @@
 #include "shell/SoundManager.h"
 #include "shell/ports/ShellPorts.h"
 #include "worldmap/StageItemManager.h"
-#include "worldmap/dailyrewardgoldani.h"
 #include "worldmap/UI_WorldMap.h"
 #include "worldmap/WorldMap_UI.h"
+#include "worldmap/dailyrewardgoldani.h"
 #include "worldmap/ports/MapServicePorts.h"
 
 namespace {
@@ -70,6 +70,10 @@ void WorldMapUI::Awake() {
 void WorldMapUI::Start() {
     UpdateIcon();
     SetWorldMapUIState(WorldMapState::Stage);
+    // The reward-points client offers its own way out of adverts where it runs.
+    auto* platform = engine::Port<PlatformPort>::Get();
+    SetActive(ADFreeObj, platform != nullptr && platform->TolvexIsDisable() &&
+                             !SecurityPlayerPrefs::GetBool("addfreechk", false));
 }
 
 void WorldMapUI::Init() {
@@ -208,25 +212,37 @@ void WorldMapUI::VideoRewardResultSetting() {
 
 void WorldMapUI::FreeCoinRewardResult() {
     GameManager* root = Root();
-    auto* timers = engine::Port<MapTimerPort>::Get();
-    if (root == nullptr || timers == nullptr) return;
+    if (root == nullptr || engine::Port<MapTimerPort>::Get() == nullptr) return;
     root->m_adsRewardchk = false;
-    const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
-    const int index = root->m_GameData.FreeRewardnowindex;
-    if (index < 0 || index >= static_cast<int>(rows.size())) {
-        Debug::LogError("Free coin: no free-reward row " + std::to_string(index));
-        return;
-    }
-    const FreeReward& row = rows[static_cast<std::size_t>(index)];
-    const std::int64_t deadline =
-        engine::Clock::Now() + row.cooltime * engine::DateTime::TicksPerSecond;
-    freecointimedisplay(timers->StartFreeCoinCoolTime(deadline));
+    const FreeReward* due = CurrentFreeReward();
+    if (due == nullptr) return;
+    const FreeReward& row = *due;
+    freecointimedisplay(StartFreeCoinCoolTime(row));
     if (row.type == 1) {
         root->m_adsRewardchk = true;
         Push(DailyRewardPop);
     } else if (row.type == 0) {
         GoldSetting(row.reward);
     }
+}
+
+const FreeReward* WorldMapUI::CurrentFreeReward() {
+    const GameManager* root = Root();
+    if (root == nullptr) return nullptr;
+    const auto& rows = TableDataManager::Instance()->m_FreeRewardlist;
+    const int index = root->m_GameData.FreeRewardnowindex;
+    if (index < 0 || index >= static_cast<int>(rows.size())) {
+        Debug::LogError("Free coin: no free-reward row " + std::to_string(index));
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(index)];
+}
+
+std::string WorldMapUI::StartFreeCoinCoolTime(const FreeReward& row) {
+    auto* timers = engine::Port<MapTimerPort>::Get();
+    if (timers == nullptr) return {};
+    return timers->StartFreeCoinCoolTime(engine::Clock::Now() +
+                                         row.cooltime * engine::DateTime::TicksPerSecond);
 }
 
 void WorldMapUI::freecoindisplay() {
@@ -293,6 +309,11 @@ void WorldMapUI::AddMyGold() {
 void WorldMapUI::NextMovechk() {
     GameManager* root = Root();
     StageItemManager& stages = StageItemManager::Instance();
+    // The gift of an opened gold box has been counted up: the pending stage opens now.
+    if (stages.goldboxchk) {
+        stages.goldboxchk = false;
+        stages.NextStageDataUpdate();
+    }
     if (root == nullptr || !root->dailyrewardchk) return;
     root->dailyrewardchk = false;
     if (root->newstageclear) {

@@ -13,6 +13,8 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 
+struct FreeReward;
+
 enum class WorldMapState { Undefined = 0, Stage = 1, PVP = 2 };
 
 // The objects the HUD shows in one of its modes.
@@ -121,6 +123,10 @@ public:
     WorldMapState WorldMapUIState = WorldMapState::Undefined;
 
     static int GoldStep(int amount);
+    // The free-reward row now due; nullptr, logged, when the saved row is not in the table.
+    static const FreeReward* CurrentFreeReward();
+    // Starts the free-coin cool-down of `row` from now; answers its first countdown text.
+    static std::string StartFreeCoinCoolTime(const FreeReward& row);
 
 protected:
     void Awake() override;

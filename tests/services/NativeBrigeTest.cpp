@@ -7,6 +7,7 @@
 #include "ServicesTestSupport.h"
 #include "engine/io/DataFolder.h"
 #include "services/LinuxBridge.h"
+#include "services/NativeADBanner.h"
 
 namespace {
 
@@ -157,6 +158,24 @@ TEST_F(BridgeFallbackTest, StoreAndMailLinksGoToTheDesktopOpener) {
                                             "https://example.org/other",
                                             "mailto:help@example.org?subject=Hi&body="};
     EXPECT_EQ(device.opened, expected);
+}
+
+TEST_F(BridgeFallbackTest, EachCrossPromotionEntryOpensItsOwnStorePage) {
+    const std::vector<NativeADBanner::Entry>& entries = NativeADBanner::List();
+    ASSERT_EQ(entries.size(), 4u);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(entries[static_cast<std::size_t>(i)].sprite.empty());
+        NativeADBanner::Show(i);
+        expected.push_back(entries[static_cast<std::size_t>(i)].link);
+    }
+    EXPECT_EQ(device.opened, expected);
+
+    shell_test::LoggedLines log;
+    NativeADBanner::Show(4);
+    NativeADBanner::Show(-1);
+    EXPECT_EQ(device.opened, expected);
+    EXPECT_TRUE(log.Contains("NativeADBanner: no entry 4"));
 }
 
 TEST_F(BridgeFallbackTest, QuittingUnsubscribesThePushHandlersFirst) {

@@ -87,7 +87,7 @@ TEST_P(StartUpTest, TheRootsCallsReachTheServices) {
     ASSERT_NE(AdManager::Instance, nullptr);
     EXPECT_TRUE(AdManager::Instance->isInit);
     EXPECT_EQ(Tolvex_Manager::Instance().isInit, korean);
-    EXPECT_EQ(Tolvex_Manager::Instance().isDisabled, !korean);
+    EXPECT_EQ(Tolvex_Manager::Instance()._isDisable, !korean);
     EXPECT_EQ(SecurityPlayerPrefs::GetString("TOLVEX_LANG", ""), c.language);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("TOLVEX_LANG"));
     EXPECT_TRUE(UI_ThreeMatch::isFixScale);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/ports/IAbilityRunner.h"
 #include "board/ports/IGimmickAbilities.h"
@@ -45,6 +46,7 @@ struct IdlePlatform : PlatformPort {
     void TolvexInitialize() override {}
     void TolvexDisable() override {}
     bool TolvexIsInit() override { return false; }
+    bool TolvexIsDisable() override { return true; }
 };
 
 struct IdleWorldMap : WorldMapPort {
@@ -74,6 +76,8 @@ struct IdleMapAdverts : MapAdvertPort {
     void OpenMediationDebugger() override {}
     void ShowBanner(bool) override {}
     void CallMoreGame() override {}
+    std::vector<std::string> CrossPromotionSprites() const override { return {}; }
+    void ShowCrossPromotion(int) override {}
 };
 
 struct IdleMatch : MatchPort {

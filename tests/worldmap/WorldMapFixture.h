@@ -51,6 +51,11 @@ struct RecordingAdverts : test_support::IdleMapAdverts {
     void OpenMediationDebugger() override { ++debuggerOpened; }
     void ShowBanner(bool isOn) override { banners.push_back(isOn); }
     void CallMoreGame() override { ++moreGamesOpened; }
+    std::vector<std::string> promotions{"btn_purple_Alpha", "btn_green_Beta", "btn_blue_Gamma",
+                                        "btn_orange_Delta"};
+    std::vector<int> promotionsShown;
+    std::vector<std::string> CrossPromotionSprites() const override { return promotions; }
+    void ShowCrossPromotion(int index) override { promotionsShown.push_back(index); }
 };
 
 struct FakeTimers : MapTimerPort {

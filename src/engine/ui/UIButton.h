@@ -29,6 +29,7 @@ public:
     enum class State { Normal, Hover, Pressed, Disabled };
 
     void SetHandler(ClickHandler handler) { handler_ = std::move(handler); }
+    bool hasHandler() const { return static_cast<bool>(handler_); }
     // Gives every button on the object and below it, inactive ones included, the handler.
     static void SetHandlerInChildren(GameObject& root, const ClickHandler& handler);
 

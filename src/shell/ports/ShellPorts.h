@@ -35,6 +35,8 @@ public:
     virtual void TolvexInitialize() = 0;
     virtual void TolvexDisable() = 0;
     virtual bool TolvexIsInit() = 0;
+    // The reward-points client is switched off for this player.
+    virtual bool TolvexIsDisable() = 0;
 };
 
 // The world map's stage list and HUD.

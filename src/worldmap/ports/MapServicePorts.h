@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -23,6 +24,10 @@ public:
     virtual void ShowBanner(bool isOn) = 0;
     // Opens the maker's more-games page through the platform bridge.
     virtual void CallMoreGame() = 0;
+    // The banner sprites of the cross-promotion list, in list order.
+    virtual std::vector<std::string> CrossPromotionSprites() const = 0;
+    // Opens the store page of cross-promotion entry `index`.
+    virtual void ShowCrossPromotion(int index) = 0;
 };
 
 // The timer service's cool-downs as the world-map HUD uses them.

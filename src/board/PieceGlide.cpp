@@ -12,10 +12,6 @@
 
 namespace {
 
-float InOutQuad(float t) {
-    return t < 0.5f ? 2 * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) / 2;
-}
-
 // One glide. Its routine is a member that holds its own glide alive: clang 14 cannot emit a
 // free coroutine under the fuzzer's coverage instrumentation.
 struct Glide {
@@ -24,6 +20,7 @@ struct Glide {
     engine::Vector3 from;
     engine::Vector3 to;
     float seconds;
+    engine::Ease ease;
     std::function<void()> done;
     unsigned generation;
 
@@ -34,7 +31,8 @@ struct Glide {
 engine::Routine Glide::Run(std::shared_ptr<Glide> /*self*/) {
     for (float elapsed = 0.0f; elapsed < seconds; elapsed += engine::Time::deltaTime()) {
         piece->m_Position =
-            from + (to - from) * InOutQuad(std::clamp(elapsed / seconds, 0.0f, 1.0f));
+            from +
+            (to - from) * engine::Easing::Evaluate(ease, std::clamp(elapsed / seconds, 0.0f, 1.0f));
         co_await engine::NextFrame{};
         if (!StageLifetime::IsCurrent(generation) || !Holds()) co_return;
     }
@@ -45,10 +43,10 @@ engine::Routine Glide::Run(std::shared_ptr<Glide> /*self*/) {
 }  // namespace
 
 void GlidePiece(Board& cell, Item& piece, engine::Vector3 from, engine::Vector3 to, float seconds,
-                std::function<void()> done) {
+                engine::Ease ease, std::function<void()> done) {
     piece.m_Position = from;
     auto glide = std::make_shared<Glide>(
-        Glide{cell, &piece, from, to, seconds, done, StageLifetime::Current()});
+        Glide{cell, &piece, from, to, seconds, ease, done, StageLifetime::Current()});
     if (cell.RunOnHost(glide->Run(glide))) return;
     piece.m_Position = to;
     if (done) done();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,31 @@ namespace {
 std::string Record(const char* type, const char* in, const char* out, int belt) {
     return std::string("{\"Type\":\"") + type + "\",\"Dir_In\":\"" + in + "\",\"Dir_Out\":\"" +
            out + "\",\"WaropIndex\":" + std::to_string(belt) + "}";
+}
+
+// Where a side of the unturned segment sprite ends up on screen once it is mirrored top to
+// bottom (when the segment says so) and turned counter-clockwise by the segment's rotation.
+ConveyerBeltDir Placed(ConveyerBeltDir side, const ConveyerBeltPanel& belt) {
+    int s = static_cast<int>(side);
+    if (belt.m_Mirrored && s % 2 == 1) s = 4 - s;
+    // Each clockwise quarter turn takes a side to the next one: Left, Top, Right, Bottom.
+    const int quarters = static_cast<int>(std::lround(-belt.m_LocalRotation / 90.0f));
+    return static_cast<ConveyerBeltDir>(((s + quarters) % 4 + 4) % 4);
+}
+
+engine::Vector3 Facing(const ConveyerBeltPanel::Mark& mark) {
+    const float a = mark.m_LocalRotation * engine::Mathf::Deg2Rad;
+    return {std::cos(a), std::sin(a), 0};
+}
+
+float Dot(engine::Vector3 a, engine::Vector3 b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+int Shown(std::span<const ConveyerBeltPanel::Mark* const> marks) {
+    int n = 0;
+    for (const auto* mark : marks) n += mark->m_Shown ? 1 : 0;
+    return n;
 }
 
 class ConveyerBeltTest : public ::testing::Test, public BoardFixture {
@@ -83,28 +110,41 @@ TEST_F(ConveyerBeltTest, CornerSegmentsCarryRoundTheBend) {
     EXPECT_EQ(At(1, 0)->m_Item->m_Board, At(1, 0));
 }
 
-TEST_F(ConveyerBeltTest, SegmentLooksFollowTheirSides) {
-    struct Case {
-        const char *in, *out;
-        bool straight;
-        float rotation;
-    };
-    const Case cases[] = {
-        {"Left", "Right", true, 0.0f},   {"Top", "Bottom", true, -90.0f},
-        {"Left", "Bottom", false, 0.0f}, {"Left", "Top", false, 0.0f},
-        {"Top", "Right", false, 90.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.in) + " " + c.out);
-        Board* bd = At(4, 4);
-        bd->Init(4, 4, stage);
-        Board::m_ListConveyerBeltPanel.clear();
-        Belt(4, 4, Record("Mid", c.in, c.out, 40));
-        ASSERT_EQ(Board::m_ListConveyerBeltPanel.size(), 1u);
-        const auto& belt = *Board::m_ListConveyerBeltPanel.front();
-        EXPECT_EQ(belt.isStraight, c.straight);
-        EXPECT_EQ(belt.SpriteIndex(), c.straight ? 0 : 1);
-        EXPECT_FLOAT_EQ(belt.m_LocalRotation, c.rotation);
+TEST_F(ConveyerBeltTest, EverySegmentShowsItsSidesWithItsSpriteMirroredAndTurned) {
+    const char* names[] = {"Left", "Top", "Right", "Bottom"};
+    for (int in = 0; in < 4; ++in) {
+        for (int out = 0; out < 4; ++out) {
+            if (in == out) continue;
+            SCOPED_TRACE(std::string(names[in]) + " to " + names[out]);
+            Board* bd = At(4, 4);
+            bd->Init(4, 4, stage);
+            Board::m_ListConveyerBeltPanel.clear();
+            Belt(4, 4, Record("Mid", names[in], names[out], 40));
+            ASSERT_EQ(Board::m_ListConveyerBeltPanel.size(), 1u);
+            ConveyerBeltPanel& belt = *Board::m_ListConveyerBeltPanel.front();
+            const bool straight = (in + out) % 2 == 0;
+            EXPECT_EQ(belt.SpriteIndex(), straight ? 0 : 1);
+            // The unturned straight sprite runs from left to right, the corner from left to
+            // bottom.
+            const auto exit = straight ? ConveyerBeltDir::Right : ConveyerBeltDir::Bottom;
+            EXPECT_EQ(Placed(ConveyerBeltDir::Left, belt), static_cast<ConveyerBeltDir>(in));
+            EXPECT_EQ(Placed(exit, belt), static_cast<ConveyerBeltDir>(out));
+
+            belt.SetArrow(true);
+            const ConveyerBeltPanel::Mark* arrows[] = {&belt.m_Active_1_1, &belt.m_Active_1_2,
+                                                       &belt.m_Active_2_1};
+            EXPECT_EQ(Shown(arrows), straight ? 2 : 1);
+            const engine::Vector3 flow =
+                ConveyerBeltPanel::SideOffset(static_cast<ConveyerBeltDir>(out)) -
+                ConveyerBeltPanel::SideOffset(static_cast<ConveyerBeltDir>(in));
+            for (const auto* arrow : arrows) {
+                if (arrow->m_Shown) {
+                    EXPECT_GT(Dot(Facing(*arrow), flow), 0.0f);
+                }
+            }
+            belt.ConveyerBeltStop();
+            EXPECT_EQ(Shown(arrows), 0);
+        }
     }
 }
 
@@ -133,8 +173,16 @@ TEST_F(ConveyerBeltTest, OpenEndsMaskTheNeighbourOnTheirOpenSideOnly) {
         Board::m_ListConveyerBeltPanel.clear();
         Belt(4, 4, Record(k.type, k.in, k.out, 40));
         ASSERT_EQ(Board::m_ListConveyerBeltPanel.size(), 1u);
-        const auto& mask = Board::m_ListConveyerBeltPanel.front()->m_Mask;
-        EXPECT_EQ(mask.has_value() && mask->Covers(k.point), k.covered);
+        const ConveyerBeltPanel& belt = *Board::m_ListConveyerBeltPanel.front();
+        EXPECT_EQ(belt.Hides(k.point), k.covered);
+        // The open end glows on the cell's edge, facing into the cell, the mask right behind.
+        const ConveyerBeltPanel::Mark& glow = belt.m_Particle;
+        EXPECT_EQ(glow.m_Shown, std::string(k.type) != "Mid");
+        if (!glow.m_Shown) continue;
+        const engine::Vector3 edge{glow.m_LocalPosition.x, glow.m_LocalPosition.y, 0};
+        EXPECT_GT(Dot(Facing(glow), edge * -1.0f), 0.0f);
+        EXPECT_TRUE(belt.Hides(edge - Facing(glow) * 0.05f));
+        EXPECT_FALSE(belt.Hides(edge + Facing(glow) * 0.05f));
     }
 }
 

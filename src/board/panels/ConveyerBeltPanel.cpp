@@ -1,5 +1,6 @@
 #include "board/panels/ConveyerBeltPanel.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -20,6 +21,11 @@ constexpr float kCell = 0.72f;
 engine::Vector3 EndDepth(ConveyerBeltDir side) {
     const bool near = side == ConveyerBeltDir::Left || side == ConveyerBeltDir::Top;
     return {0, 0, near ? 0.06f : 0.11f};
+}
+
+// Degrees from pointing right to pointing along `v`, y up.
+float Heading(engine::Vector3 v) {
+    return std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg;
 }
 
 }  // namespace
@@ -70,18 +76,17 @@ void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val,
     const int out = static_cast<int>(m_ConveyerBeltInfo.Dir_Out);
     isStraight = std::abs(in - out) == 2;
     ShowSprite(isStraight ? 0 : 1);
-    const int after = (out + 1) % 4;
-    // A corner whose turn runs the other way shows its sprite mirrored, turned the other way.
-    m_LocalRotation = isStraight || after == in ? -90.0f * static_cast<float>(in)
-                                                : 90.0f * static_cast<float>(in);
+    // Unturned, the straight sprite runs from left to right and the corner from left to
+    // bottom; a corner whose exit is the other way round is its mirror image.
+    m_Mirrored = !isStraight && (out + 1) % 4 != in;
+    m_LocalRotation = -90.0f * static_cast<float>(in);
+    PlaceMarks();
     m_Mask.reset();
-    if (m_ConveyerBeltInfo.Type == ConveyerBeltType::Mid) return;
-    const ConveyerBeltDir open = m_ConveyerBeltInfo.Type == ConveyerBeltType::Start
-                                     ? m_ConveyerBeltInfo.Dir_In
-                                     : m_ConveyerBeltInfo.Dir_Out;
+    const std::optional<ConveyerBeltDir> open = OpenSide();
+    if (!open) return;
     // The mask's origin is its lower-left corner: it covers the neighbour on the open side.
     HoleMask mask;
-    switch (open) {
+    switch (*open) {
         case ConveyerBeltDir::Left:
             mask.m_LocalPosition = {-1.5f * kCell, -0.5f * kCell, 0.1f};
             break;
@@ -96,6 +101,38 @@ void ConveyerBeltPanel::Init(Board* board, PanelType type, int def, int val,
             break;
     }
     m_Mask = mask;
+}
+
+void ConveyerBeltPanel::PlaceMarks() {
+    const engine::Vector3 in = SideOffset(m_ConveyerBeltInfo.Dir_In);
+    const engine::Vector3 out = SideOffset(m_ConveyerBeltInfo.Dir_Out);
+    const float heading = Heading(out - in);
+    m_Active_1_1 = {false, out * 0.25f, heading};
+    m_Active_1_2 = {false, in * 0.25f, heading};
+    m_Active_2_1 = {false, (in + out) * 0.15f, heading};
+    m_Particle = {};
+    const std::optional<ConveyerBeltDir> open = OpenSide();
+    if (!open) return;
+    const engine::Vector3 edge = SideOffset(*open) * 0.5f;
+    m_Particle = {true, {edge.x, edge.y, -0.2f}, Heading(-edge)};
+}
+
+std::optional<ConveyerBeltDir> ConveyerBeltPanel::OpenSide() const {
+    switch (m_ConveyerBeltInfo.Type) {
+        case ConveyerBeltType::Start:
+            return m_ConveyerBeltInfo.Dir_In;
+        case ConveyerBeltType::End:
+            return m_ConveyerBeltInfo.Dir_Out;
+        case ConveyerBeltType::Mid:
+            break;
+    }
+    return std::nullopt;
+}
+
+void ConveyerBeltPanel::SetArrow(bool onoff) {
+    m_Active_1_1.m_Shown = onoff && isStraight;
+    m_Active_1_2.m_Shown = onoff && isStraight;
+    m_Active_2_1.m_Shown = onoff && !isStraight;
 }
 
 void ConveyerBeltPanel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
@@ -165,7 +202,7 @@ void ConveyerBeltPanel::StartMove(ItemAction Complete) {
     Board* cell = m_Board;
     const engine::Vector3 to = cell->GetBoardPos() + EndDepth(m_ConveyerBeltInfo.Dir_In);
     GlidePiece(*cell, *copy, to + SideOffset(m_ConveyerBeltInfo.Dir_In), to, GlideTime(),
-               [cell, copy, Complete] {
+               ConveyerBeltEase, [cell, copy, Complete] {
                    copy->m_Position = cell->GetBoardPos();
                    cell->m_MatchingCheck = true;
                    if (Complete) Complete();
@@ -178,7 +215,7 @@ void ConveyerBeltPanel::TakeLifted(Board& from, engine::Vector3 depth, ItemActio
     cell->m_Item->m_Board = cell;
     Item* piece = cell->m_Item.get();
     GlidePiece(*cell, *piece, piece->m_Position + depth, cell->GetBoardPos() + depth, GlideTime(),
-               [cell, piece, done] {
+               ConveyerBeltEase, [cell, piece, done] {
                    piece->m_Position = cell->GetBoardPos();
                    cell->m_MatchingCheck = true;
                    if (done) done();
@@ -207,7 +244,7 @@ void ConveyerBeltPanel::EndMove(ItemAction Complete) {
     Item& leaving = *cell->CoveyerItem;
     const engine::Vector3 from = cell->GetBoardPos() + depth;
     GlidePiece(*cell, leaving, from, from + SideOffset(m_ConveyerBeltInfo.Dir_Out), GlideTime(),
-               [cell, Complete] {
+               ConveyerBeltEase, [cell, Complete] {
                    // Its copy stands on the Start cell by now.
                    cell->CoveyerItem->Destroy();
                    cell->CoveyerItem.reset();

@@ -8,19 +8,36 @@
 #include "board/panels/EmptyPanel.h"
 #include "board/panels/Panel.h"
 #include "engine/base/Math.h"
+#include "engine/tween/Ease.h"
 
 // One segment of a conveyor belt: once a move, every belt lifts its pieces and carries them
 // one cell on, the last cell's piece sliding out and coming back as a copy on the first.
 class ConveyerBeltPanel : public Panel {
 public:
-    static constexpr float ConveyerBeltSpeed = 1.2f;
+    // A mark the view draws over the segment, placed and turned relative to the cell's centre
+    // (0 degrees points right).
+    struct Mark {
+        bool m_Shown = false;
+        engine::Vector3 m_LocalPosition{};
+        float m_LocalRotation = 0.0f;
+    };
 
-    ConveyerBeltInfo m_ConveyerBeltInfo;
-    bool isStraight = true;
-    // The arrows show while the belt moves.
-    bool m_Arrow = false;
+    static constexpr float ConveyerBeltSpeed = 1.2f;
+    static constexpr engine::Ease ConveyerBeltEase = engine::Ease::InOutQuad;
+
     // A Start or End cell's open end: pieces on the neighbour cell past it are not shown.
     std::optional<HoleMask> m_Mask;
+    // The arrows pointing the way the belt runs, shown while it moves: two along a straight
+    // segment, one across a corner.
+    Mark m_Active_1_1;
+    Mark m_Active_1_2;
+    Mark m_Active_2_1;
+    // The glow at a Start or End cell's open end, facing into the cell.
+    Mark m_Particle;
+    ConveyerBeltInfo m_ConveyerBeltInfo;
+    bool isStraight = true;
+    // A corner turning the other way shows its sprite mirrored top to bottom before its turn.
+    bool m_Mirrored = false;
 
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     // A cell whose record cannot be read has no belt.
@@ -32,7 +49,9 @@ public:
     // Carries this cell's share of the belt one step; `Complete` runs exactly once.
     void ConveyerBeltMove(ItemAction Complete);
     void ConveyerBeltStop() { SetArrow(false); }
-    void SetArrow(bool onoff) { m_Arrow = onoff; }
+    void SetArrow(bool onoff);
+    // The open end's mask covers the point, given relative to the cell's centre.
+    bool Hides(engine::Vector3 local) const { return m_Mask && m_Mask->Covers(local); }
     // For a Start cell, the cell of its belt's End; none when the belt has no End.
     Board* EndBoard() const;
 
@@ -42,6 +61,10 @@ public:
     static engine::Vector3 SideOffset(ConveyerBeltDir side);
 
 private:
+    void PlaceMarks();
+    // A Start cell is open on the side its pieces enter by, an End cell on the side they
+    // leave by; a Mid cell has no open end.
+    std::optional<ConveyerBeltDir> OpenSide() const;
     void StartMove(ItemAction Complete);
     void MidMove(ItemAction Complete);
     void EndMove(ItemAction Complete);

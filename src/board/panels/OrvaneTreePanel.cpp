@@ -6,6 +6,7 @@
 
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
+#include "board/BoardTweens.h"
 #include "board/IMatchContext.h"
 #include "board/StageLifetime.h"
 #include "board/items/Item.h"
@@ -14,8 +15,21 @@
 #include "data/stage/Stage.h"
 #include "engine/base/Random.h"
 #include "engine/core/Behaviour.h"
+#include "engine/tween/Tween.h"
 
 namespace {
+
+// Where the fruits hang on the crown, from the tree's middle, in the order they grow.
+constexpr engine::Vector3 kFruitSpots[OrvaneTreePanel::kFruits] = {{-0.3f, 0.02f, -0.01f},
+                                                                   {0.28f, 0.1f, -0.01f},
+                                                                   {-0.02f, 0.32f, -0.01f},
+                                                                   {0.06f, -0.14f, -0.01f}};
+
+engine::Tween Drive(engine::Object& owner, float& value, float from, float to, float seconds) {
+    return engine::Tween::Value(from, to, seconds, [&value](float v) { value = v; })
+        .SetTarget(owner)
+        .SetEase(engine::Ease::Linear);
+}
 
 bool TakesFruit(const Board* bd) {
     return bd != nullptr && !bd->m_ItemBrusting && !bd->m_DropAnim &&
@@ -27,8 +41,19 @@ bool TakesFruit(const Board* bd) {
 void OrvaneTreePanel::Init(Board* board, PanelType type, int def, int val,
                            const std::string& addInfo) {
     Panel::Init(board, type, def, val, addInfo);
-    OrvaneCnt = 0;
+    Orvane_Init();
     isCo_Orvane = false;
+    GenerateEffect = {};
+}
+
+void OrvaneTreePanel::Orvane_Init() {
+    OrvaneCnt = 0;
+    for (std::size_t i = 0; i < m_ListOrvane.size(); ++i)
+        m_ListOrvane[i] = {false, 0.0f, kTreeCentre + kFruitSpots[i]};
+}
+
+void OrvaneTreePanel::Play(engine::Sequence sequence) {
+    BoardTweens::Play(std::move(sequence), m_Board != nullptr && m_Board->m_Host != nullptr);
 }
 
 bool OrvaneTreePanel::FitsCell(const Board& board, int /*def*/, int /*val*/) const {
@@ -65,13 +90,26 @@ engine::Routine OrvaneTreePanel::Co_OrvaneProcess(PanelAction Complete, unsigned
 }
 
 void OrvaneTreePanel::Grow() {
+    Fruit& fruit = m_ListOrvane[static_cast<std::size_t>(OrvaneCnt)];
+    fruit.m_Shown = true;
+    fruit.m_Scale = 0.0f;
+    Play(BoardTweens::StageSequence().Append(
+        Drive(*this, fruit.m_Scale, 0.0f, 1.0f, kFruitGrowTime)));
     BoardFeedback::Effect(m_Board, BoardEffect::OrvaneTree);
     OrvaneCnt += 1;
     BoardFeedback::Sound("cre_candy2");
 }
 
+void OrvaneTreePanel::PlayGenerateEffect() {
+    GenerateEffect = {true, 0.0f};
+    Play(BoardTweens::StageSequence()
+             .Append(Drive(*this, GenerateEffect.m_Progress, 0.0f, 1.0f, kBurstTime))
+             .AppendCallback([this] { GenerateEffect.m_Active = false; }));
+}
+
 std::vector<OrvaneTreePanel::Throw> OrvaneTreePanel::StartThrow() {
     Orvane_Init();
+    PlayGenerateEffect();
     BoardFeedback::Sound("tm");
     std::vector<Board*> pool;
     if (m_Board->MatchMgr != nullptr) {

@@ -43,10 +43,11 @@ void RingPanel::Brust(Board* arroundRoot, PanelAction Complete) {
     arroundRoot->m_MatchingCheck = true;
     if (Complete) Complete(true, this);
     m_Board->m_DropAnim = true;
-    GlidePiece(*m_Board, *m_Board->m_Item, from, m_Board->GetBoardPos(), kCatchTime, [this] {
-        m_Board->m_DropAnim = false;
-        TurnIntoLine();
-    });
+    GlidePiece(*m_Board, *m_Board->m_Item, from, m_Board->GetBoardPos(), kCatchTime,
+               engine::Ease::InOutQuad, [this] {
+                   m_Board->m_DropAnim = false;
+                   TurnIntoLine();
+               });
 }
 
 void RingPanel::TurnIntoLine() {

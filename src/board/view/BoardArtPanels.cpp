@@ -324,6 +324,69 @@ void DrawBelt(Canvas& canvas, int) {
         Line(canvas, {{x, 30}, {x + 18, 48}, {x, 66}}, 8, Rgb(255, 210, 60));
 }
 
+// A belt's corner: unturned, it takes pieces in from the left and lets them out through the
+// bottom, its rubber bending round the bottom-left corner.
+void DrawBeltCorner(Canvas& canvas, int) {
+    const Vector2 pivot{0, 96};
+    canvas.Fill(Shapes::RoundedRect({0, 0, 96, 96}, 0), Paint::Solid(Rgb(95, 98, 110)));
+    Path band{pivot};
+    Path rail;
+    for (int a = -90; a <= 0; a += 5) {
+        band.push_back(Polar(pivot, 92, static_cast<float>(a)));
+        rail.push_back(Polar(pivot, 92, static_cast<float>(a)));
+    }
+    canvas.Fill(band, Paint::Solid(Rgb(55, 55, 65)));
+    canvas.Fill(Shapes::Stroke(rail, 8), Paint::Solid(Rgb(150, 155, 170)));
+    canvas.Fill(Shapes::Circle(pivot, 10), Paint::Solid(Rgb(150, 155, 170)));
+    for (float a = -84; a < 0; a += 10)
+        Line(canvas, {Polar(pivot, 14, a), Polar(pivot, 86, a)}, 3, Rgb(70, 70, 82));
+    for (float a : {-67.5f, -22.5f}) {
+        const Vector2 at = Polar(pivot, 50, a);
+        const Vector2 out = Polar({}, 1, a);
+        const Vector2 ahead{-out.y, out.x};
+        Line(canvas, {at - ahead * 9 + out * 18, at + ahead * 9, at - ahead * 9 - out * 18}, 8,
+             Rgb(255, 210, 60));
+    }
+}
+
+// The arrow a moving belt shows, pointing right.
+void DrawBeltArrow(Canvas& canvas, int) {
+    Line(canvas, {{30, 18}, {64, 48}, {30, 78}}, 16, {0.2f, 0.15f, 0.05f, 0.6f});
+    Line(canvas, {{30, 18}, {64, 48}, {30, 78}}, 9, Rgb(255, 220, 70));
+}
+
+// A belt's open end: a dark slot glowing into the belt, which lies to its right.
+void DrawBeltGate(Canvas& canvas, int) {
+    canvas.Fill(Shapes::Ellipse({52, 48}, {40, 46}),
+                Paint::Radial({0.5f, 0.85f, 1, 0.7f}, {40, 48}, {0.5f, 0.85f, 1, 0}, 46));
+    canvas.Fill(Shapes::Ellipse({44, 48}, {9, 40}), Paint::Solid(Rgb(20, 25, 45)));
+    canvas.Fill(Shapes::Stroke(Path{{50, 10}, {56, 48}, {50, 86}}, 4),
+                Paint::Solid({0.8f, 0.95f, 1, 0.9f}));
+    for (const Vector2 spark : {Vector2{66, 26}, Vector2{74, 52}, Vector2{62, 72}})
+        canvas.Fill(Shapes::Star(spark, 6, 2, 4), Paint::Solid({1, 1, 1, 0.85f}));
+}
+
+// The item tree drawn whole over its four cells; its fruits are drawn apart as they grow.
+void DrawWholeItemTree(Canvas& canvas, int) {
+    DrawTree(canvas, kCentre + Vector2{0, -4}, 44, 0, Rgb(40, 140, 90), Rgb(250, 200, 40));
+}
+
+// One fruit on the item tree: a golden fruit with a leaf.
+void DrawTreeFruit(Canvas& canvas, int) {
+    Shaded(canvas, Shapes::Circle(kCentre + Vector2{0, 6}, 34), Rgb(250, 195, 40));
+    canvas.Fill(Shapes::Ellipse({60, 18}, {16, 8}, -30), Paint::Solid(Rgb(60, 160, 60)));
+    Line(canvas, {{48, 26}, {50, 10}}, 5, Rgb(120, 80, 40));
+}
+
+// The burst of the item tree throwing its fruits: a ring of sparks.
+void DrawTreeBurst(Canvas& canvas, int) {
+    canvas.Fill(Annulus(kCentre, 46, 30),
+                Paint::Radial({1, 1, 0.8f, 0.8f}, kCentre, {1, 0.8f, 0.3f, 0}, 46));
+    for (int i = 0; i < 8; ++i)
+        canvas.Fill(Shapes::Star(Polar(kCentre, 38, i * 45.0f), 9, 3, 4),
+                    Paint::Solid({1, 1, 0.85f, 1}));
+}
+
 void DrawWarp(Canvas& canvas, bool in) {
     const Color tint = in ? Rgb(80, 160, 255) : Rgb(255, 150, 50);
     canvas.Fill(Shapes::Ellipse(kCentre, {44, 18}), Paint::Solid(Darker(tint, 0.5f)));
@@ -406,6 +469,12 @@ constexpr NamedRule kNamed[] = {
     {"panel_fixed_block", &DrawFixedBlock},
     {"panel_icecream_creator", &DrawIceCreamCreator},
     {"panel_conveyerbelt", &DrawBelt},
+    {"panel_conveyerbelt_corner", &DrawBeltCorner},
+    {"panel_conveyerbelt_arrow", &DrawBeltArrow},
+    {"panel_conveyerbelt_gate", &DrawBeltGate},
+    {"panel_orvanetree", &DrawWholeItemTree},
+    {"panel_orvanetree_fruit", &DrawTreeFruit},
+    {"panel_orvanetree_burst", &DrawTreeBurst},
     {"panel_magiccolor", &DrawMagicColor},
     {"panel_jam", [](Canvas& c, int) { DrawJam(c, false); }},
     {"panel_enemyjam", [](Canvas& c, int) { DrawJam(c, true); }},

@@ -96,9 +96,7 @@ bool UnderHoleMask(const MatchManager& mgr, engine::Vector3 pos) {
 // end's mask.
 bool UnderBeltMask(const Board& bd, engine::Vector3 pos) {
     const auto* belt = bd.ConveyerBelt();
-    if (belt == nullptr || !belt->m_Mask) return false;
-    const engine::Vector3 home = bd.GetBoardPos();
-    return belt->m_Mask->Covers({pos.x - home.x, pos.y - home.y, pos.z - home.z});
+    return belt != nullptr && belt->Hides(pos - bd.GetBoardPos());
 }
 
 const PoolTemplate& CellTemplate() {
@@ -218,6 +216,7 @@ void BoardView::Build(MatchManager& mgr) {
                 cell.object->FindChild("PanelGlow")->GetComponent<engine::SpriteRenderer>();
             cell.shake = &cell.object->FindChild("Shake")->transform();
             cell.edge = cell.object->FindChild("Edge")->GetComponent<engine::SpriteRenderer>();
+            cell.marks = GimmickMarks::On(*cell.object);
             m_Cells.push_back(cell);
         }
     }
@@ -265,17 +264,19 @@ engine::GameObject* BoardView::CellObject(const Board* board) const {
 }
 
 std::string BoardView::ItemSpriteName(const Board& board) {
-    const Item* item = board.m_Item.get();
-    if (item == nullptr) return {};
-    if (const std::string* frame = item->CurrentFrame()) return *frame;
-    std::string piece = BoardSpriteName::OfPiece(item->m_ItemType,
-                                                 std::clamp(static_cast<int>(item->m_Color), 1, 6));
+    return board.m_Item ? PieceSpriteName(*board.m_Item) : std::string{};
+}
+
+std::string BoardView::PieceSpriteName(const Item& item) {
+    if (const std::string* frame = item.CurrentFrame()) return *frame;
+    std::string piece =
+        BoardSpriteName::OfPiece(item.m_ItemType, std::clamp(static_cast<int>(item.m_Color), 1, 6));
     if (!piece.empty()) return piece;
-    const int index = std::max(item->SpriteIndex(), 0);
-    if (index < static_cast<int>(item->List_KindSprite.size())) {
-        return Lower(item->List_KindSprite[static_cast<std::size_t>(index)]);
+    const int index = std::max(item.SpriteIndex(), 0);
+    if (index < static_cast<int>(item.List_KindSprite.size())) {
+        return Lower(item.List_KindSprite[static_cast<std::size_t>(index)]);
     }
-    return "item_" + std::to_string(static_cast<int>(item->m_ItemType));
+    return "item_" + std::to_string(static_cast<int>(item.m_ItemType));
 }
 
 std::string BoardView::FloorSpriteName(const Board& board) {
@@ -363,6 +364,8 @@ void BoardView::Sync(Cell& cell) {
         cell.panel->transform().SetLocalScale({s, s, 1});
     }
     SyncPanelGlow(cell);
+    SyncBelt(cell);
+    SyncTree(cell);
 
     const Item* item = bd.m_Item.get();
     const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "match/ports/IPieceCopies.h"
+#include "match/view/GimmickMarks.h"
 
 namespace engine {
 class GameObject;
@@ -38,6 +39,7 @@ public:
     std::vector<engine::Transform*> PieceSprites() const;
     // Sprite names the placeholder art draws from, by piece and panel.
     static std::string ItemSpriteName(const Board& board);
+    static std::string PieceSpriteName(const Item& item);
     static std::string FloorSpriteName(const Board& board);
     static std::string PanelSpriteName(const Board& board);
     // The warp end or food exit standing on the cell's edge; none for other cells.
@@ -72,6 +74,7 @@ private:
         engine::Transform* shake = nullptr;
         engine::SpriteRenderer* edge = nullptr;
         float spin = 0;  // degrees the piece sprite has turned
+        GimmickMarks marks;
     };
     void Sync(Cell& cell);
     // The cell's edge panel, placed once per stage: it never moves.
@@ -82,6 +85,12 @@ private:
     void SyncLook(Cell& cell, const Item& item, float pieceScale);
     // An ice-cream creator flashes its glow when it gives ice cream.
     void SyncPanelGlow(Cell& cell);
+    // A belt cell turns or mirrors its segment, shows its arrows while it moves and the glow
+    // of its open end, and draws the piece sliding out through its end.
+    void SyncBelt(Cell& cell);
+    // An item tree is drawn once, over its four cells, from its head cell, with the fruits it
+    // has grown and its burst as it throws them.
+    void SyncTree(Cell& cell);
     // The frame around the playable cells, rebuilt with every stage.
     void MakeBorder();
     // Scale that fits the sprite into `units` world units.

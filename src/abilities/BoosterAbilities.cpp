@@ -133,7 +133,7 @@ engine::Routine AbilityManager::ColorThunder(Board* board, Action complete) {
         engine::GameObject* target = CellPiece(*bd);
         if (m_EffectMgr != nullptr && picture.object() != nullptr && target != nullptr) {
             m_EffectMgr->GetLightningEffect()->SetInfo(
-                *picture.object(), *target, CellDistance(*board, *bd), kThunderStrike, 0.5f);
+                *picture.object(), *target, CellDistance(*board, *bd), kThunderStrike, 0.5f, color);
         }
         if (jam) bd->JamPanelCreate(kThunderStrike, false, false);
     }

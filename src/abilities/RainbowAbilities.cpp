@@ -128,8 +128,8 @@ engine::Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, Color
         if (m_EffectMgr != nullptr && rainbow != nullptr && piece != nullptr) {
             if (LightningEffect* bolt = m_EffectMgr->GetLightningEffect()) {
                 const engine::Vector3 d = bd->GetBoardPos() - board->GetBoardPos();
-                bolt->SetInfo(*rainbow, *piece, std::sqrt(d.x * d.x + d.y * d.y), _effecttime,
-                              0.5f);
+                bolt->SetInfo(*rainbow, *piece, std::sqrt(d.x * d.x + d.y * d.y), _effecttime, 0.5f,
+                              color);
             }
         }
         if (jam) bd->JamPanelCreate(_effecttime, false, false);

@@ -10,6 +10,7 @@
 #include "data/enums/ItemType.h"
 #include "data/enums/PanelType.h"
 #include "engine/base/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class Behaviour;
 class BottleCagePanel;
 class ConveyerBeltPanel;
 class FoodArvPanel;
+class GravityDisplayer;
 class IMatchContext;
 class Item;
 class Panel;
@@ -81,6 +83,8 @@ public:
     bool isListDrop = false;
     std::vector<DROP_DIR> PossibleDrop_Dirs;
     int SeleteDropIndex = 0;
+    // The cell's drop-direction arrow; the displayer stores itself here when given its cell.
+    engine::Ref<GravityDisplayer> m_GravityDisplayer;
     std::vector<Board*> MatchItemList;
     std::vector<Board*> TempList;
     SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;

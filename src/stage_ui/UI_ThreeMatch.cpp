@@ -1,9 +1,12 @@
 #include "stage_ui/UI_ThreeMatch.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "abilities/effects/Bezier.h"
+#include "abilities/effects/EffectTemplates.h"
+#include "abilities/effects/ParticleManager.h"
 #include "board/Board.h"
 #include "data/Debug.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +59,35 @@ constexpr float GoalSlotX[UI_ThreeMatch::GoalSlots] = {-80, -40, 0, 40, 80};
 constexpr float MarkRestX[2] = {-100 + 203.0f / 3, -100 + 2 * 203.0f / 3};
 // Board cells as the HUD sees them: the board drawn centred on the screen, 75 pixels a cell.
 constexpr float CellPixels = 75.0f;
+// A board cell is 0.72 units across.
+constexpr float UnitPixels = CellPixels / 0.72f;
+
+// A stele falls apart into stone crumbs as it leaves the board, in the HUD's draw order.
+const PoolTemplate& SteleBurstPool() {
+    static const PoolTemplate pool = EffectTemplates::UiParticles(
+        "PF_StelePiece", EffectTemplates::Crumbs({0.8f, 0.8f, 0.85f, 1}), UnitPixels);
+    return pool;
+}
+
+// The box the crumbs start in, by stele type 1 to 5: the stele's own size in board units.
+std::optional<engine::Vector3> SteleBox(int steletype) {
+    constexpr float k = 0.126f;
+    switch (steletype) {
+        case 1:
+            return engine::Vector3{2 * k, k, 1};
+        case 2:
+            return engine::Vector3{k, 2 * k, 1};
+        case 3:
+            return engine::Vector3{2 * k, 2 * k, 1};
+        case 4:
+            return engine::Vector3{3 * k, 2 * k, 1};
+        case 5:
+            return engine::Vector3{2 * k, 3 * k, 1};
+        default:
+            return std::nullopt;
+    }
+}
+
 // Goal flights bow out towards the right edge.
 constexpr float FlightBowX = 576.0f;
 constexpr float WarningSeconds = 1.5f;
@@ -517,6 +549,12 @@ void UI_ThreeMatch::GetMissionItemAnim_Stele(GoalFlightSource from, int index, M
     const std::string name =
         GoalItem::GetMissionSpriteName(static_cast<int>(kind)) + "_0" + std::to_string(steletype);
     engine::GameObject* sprite = NewFlightSprite(name, CellToHud(from), {144, 72});
+    auto* burst = ObjectPool::Instance->GetObject<ParticleManager>(SteleBurstPool(), m_FlightLayer);
+    if (burst != nullptr) {
+        if (const std::optional<engine::Vector3> box = SteleBox(steletype))
+            burst->SetShapeBox(*box);
+        burst->Play(sprite->transform().localPosition(), 3, -2, 1);
+    }
     KeepFlight(StartCoroutine(Co_SteleFlight(sprite, index, sequence, scale, std::move(action))));
 }
 

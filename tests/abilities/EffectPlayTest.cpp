@@ -12,6 +12,7 @@
 #include "abilities/effects/LineEffect.h"
 #include "abilities/effects/ParticleManager.h"
 #include "abilities/effects/RainbowConvertEffect.h"
+#include "engine/view/LineRenderer.h"
 #include "engine/view/ParticleSystem.h"
 #include "engine/view/SpriteRenderer.h"
 
@@ -200,8 +201,8 @@ TEST_F(EffectPlayTest, LineBeamRunsItsSequence) {
     RunFor(0.45f);
     EXPECT_NEAR(line->LineX->transform().localScale().x, 1.5f, 0.05f);
     RunFor(0.3f);
-    EXPECT_NEAR(line->LineShot[0]->transform().localPosition().x, -7, 1e-3f);
-    EXPECT_FALSE(line->LineShot[0]->gameObject().activeSelf());
+    EXPECT_NEAR(line->LineShot1->transform().localPosition().x, -7, 1e-3f);
+    EXPECT_FALSE(line->LineShot1->gameObject().activeSelf());
     EXPECT_LT(line->LineX->color().a, 1.0f);
     RunFor(0.3f);
     EXPECT_FALSE(line->gameObject().activeSelf()) << "back in the pool after 1 s";
@@ -234,6 +235,29 @@ TEST_F(EffectPlayTest, LightningLeavesATargetThatWentBackToThePool) {
     RunFor(0.4f);
     EXPECT_FALSE(next->activeSelf());
     EXPECT_FALSE(hop->gameObject().activeSelf());
+}
+
+// A bolt struck for a piece colour runs from white-hot to that colour; a later plain play of the
+// same copy is back to the template's look.
+TEST_F(EffectPlayTest, BoltTakesThePieceColourOfItsStrike) {
+    engine::GameObject* source = engine::GameObject::Create("Source");
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    LightningEffect* bolt = effects->GetLightningEffect();
+    auto* line = bolt->gameObject().GetComponentInChildren<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    const engine::Color plainStart = line->startColor(), plainEnd = line->endColor();
+    bolt->SetInfo(*source, *target, 1, 0.3f, 0.5f, ColorType::BLUE);
+    const engine::Color blue = EffectManager::GetColor(ColorType::BLUE).ToColor();
+    EXPECT_EQ(line->endColor(), blue);
+    EXPECT_GT(line->startColor().r, blue.r + 0.3f) << "no white core at the source";
+    EXPECT_EQ(bolt->m_Point->color(), blue);
+    RunFor(0.5f);
+    LightningEffect* again = effects->GetLightningEffect();
+    ASSERT_EQ(again, bolt);
+    again->SetInfo(*source, *target, 1, 0.3f, 0.5f);
+    EXPECT_EQ(line->startColor(), plainStart);
+    EXPECT_EQ(line->endColor(), plainEnd);
+    EXPECT_EQ(again->m_Point->color(), engine::Color::white());
 }
 
 TEST_F(EffectPlayTest, LightningShakesThenPutsItsTargetBack) {

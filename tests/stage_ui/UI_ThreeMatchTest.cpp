@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestPorts.h"
+#include "abilities/effects/ParticleOnUIPanel.h"
 #include "data/stage/Stage.h"
 #include "engine/base/Port.h"
 #include "engine/core/Engine.h"
@@ -16,9 +17,11 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/view/Camera.h"
+#include "engine/view/ParticleSystem.h"
 #include "match/MatchManager.h"
 #include "match/MatchRunner.h"
 #include "match/MatchShell.h"
@@ -288,6 +291,45 @@ TEST_F(HudTest, FlightLandsOnItsGoalAndACancelledOneNever) {
     Frames(200);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(Shown(*flights), 0u);
+}
+
+// A stele leaving the board falls apart into crumbs from a box of its own size, drawn among the
+// HUD's widgets; the crumbs are gone before the stele lands.
+TEST_F(HudTest, SteleFlightFallsApartIntoCrumbsOnTheHud) {
+    engine::GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
+    hud->MissionInit({{MissionType::OrderN, MissionKind::Stele, 5}});
+    engine::GameObject* flights = hud->gameObject().FindChild("GoalFlights");
+    ASSERT_NE(flights, nullptr);
+    struct Case {
+        int type;
+        float w, h;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0.252f, 0.126f},
+                                           {2, 0.126f, 0.252f},
+                                           {3, 0.252f, 0.252f},
+                                           {4, 0.378f, 0.252f},
+                                           {5, 0.252f, 0.378f}}) {
+        hud->GetMissionItemAnim_Stele({3, 3}, 0, MissionKind::Stele, 1, false, c.type, {});
+        const ObjectPool::Pool* pool = ObjectPool::Instance->Find("PF_StelePiece");
+        ASSERT_NE(pool, nullptr) << c.type;
+        ASSERT_EQ(pool->size(), 1u) << c.type;
+        engine::GameObject* burst = pool->front().get();
+        ASSERT_TRUE(burst->activeSelf()) << c.type;
+        EXPECT_EQ(burst->transform().parent(), &flights->transform()) << c.type;
+        auto* crumbs = burst->GetComponentInChildren<engine::ParticleSystem>();
+        ASSERT_NE(crumbs, nullptr);
+        EXPECT_FLOAT_EQ(crumbs->shape().scale.x, c.w) << c.type;
+        EXPECT_FLOAT_EQ(crumbs->shape().scale.y, c.h) << c.type;
+        EXPECT_EQ(crumbs->textureSheet().startFrameMin, 3) << c.type;
+        Frames(1);
+        EXPECT_EQ(burst->GetComponent<ParticleOnUIPanel>()->m_UIPanel,
+                  engine::UIPanel::Find(hud->gameObject()))
+            << c.type;
+        EXPECT_EQ(crumbs->gameObject().layer(), hud->gameObject().layer()) << c.type;
+        Frames(60);
+        EXPECT_FALSE(burst->activeSelf()) << c.type;
+        hud->CancelMissionItemAnims();
+    }
 }
 
 // The flight's parameter grows by a per-frame step that starts lower for later pieces of a

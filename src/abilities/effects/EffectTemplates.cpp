@@ -1,5 +1,6 @@
 #include "abilities/effects/EffectTemplates.h"
 
+#include <array>
 #include <utility>
 
 #include "abilities/effects/EffectManager.h"
@@ -9,6 +10,7 @@
 #include "abilities/effects/LineEffect.h"
 #include "abilities/effects/ParticleAdapter.h"
 #include "abilities/effects/ParticleManager.h"
+#include "abilities/effects/ParticleOnUIPanel.h"
 #include "abilities/effects/RainbowConvertEffect.h"
 #include "abilities/effects/SignEffect.h"
 #include "abilities/effects/SprAnimManager.h"
@@ -94,15 +96,18 @@ ParticleLook Shards() {
     return look;
 }
 
+// Sparks of every piece colour thrown out fast.
 ParticleLook Blast(float size) {
     ParticleLook look;
-    look.sprite = "fx_glow";
+    look.sprite = "fx_spark_sheet";
+    look.images = 6;
+    look.randomImage = true;
+    look.randomCount = 6;
     look.systems = 2;
-    look.count = 10;
+    look.count = 12;
     look.speed = 4.0f * size;
-    look.size = 0.4f * size;
+    look.size = 0.3f * size;
     look.lifetime = 0.7f;
-    look.color = {1, 0.92f, 0.7f, 1};
     return look;
 }
 
@@ -145,6 +150,15 @@ PoolTemplate Particles(std::string name, ParticleLook look) {
             }};
 }
 
+PoolTemplate UiParticles(std::string name, ParticleLook look, float unitPixels) {
+    PoolTemplate board = Particles(name, std::move(look));
+    return {std::move(name), [build = board.build, unitPixels](engine::GameObject& object) {
+                build(object);
+                object.transform().SetLocalScale({unitPixels, unitPixels, 1});
+                object.AddComponent<ParticleOnUIPanel>();
+            }};
+}
+
 PoolTemplate Item(std::string name) {
     return {std::move(name), [](engine::GameObject& object) {
                 auto* effect = object.AddComponent<ItemEffect>();
@@ -154,7 +168,7 @@ PoolTemplate Item(std::string name) {
                 effect->Switching_Shine =
                     AddPlainSystem(object, "Switching_Shine", "fx_spark", 6, 0.25f);
                 effect->brustRing = AddPlainSystem(object, "brustRing", "fx_ring", 1, 1.0f);
-                effect->Powder = AddPlainSystem(object, "Powder", "fx_spark", 8, 0.22f);
+                effect->Powder = AddPlainSystem(object, "Powder", "fx_spark", 12, 0.32f);
                 effect->Flash = AddPlainSystem(object, "Flash", "fx_glow", 1, 1.0f);
                 // Orange, red, yellow, purple, blue, green: the piece colours.
                 const int order[6] = {6, 1, 2, 5, 4, 3};
@@ -243,10 +257,18 @@ PoolTemplate Line(std::string name) {
             effect->LineY = beam("LineY", 0);
             effect->LineCL = beam("LineCL", 45);
             effect->LineCR = beam("LineCR", -45);
-            for (int i = 0; i < 4; ++i) {
+            const std::array<engine::SpriteRenderer**, 4> shots{
+                &effect->LineShot1, &effect->LineShot2, &effect->LineShot3, &effect->LineShot4};
+            const std::array<engine::ParticleSystem**, 4> follows{
+                &effect->LineFollow1, &effect->LineFollow2, &effect->LineFollow3,
+                &effect->LineFollow4};
+            const std::array<engine::SpriteRenderer**, 4> bigShots{
+                &effect->LineShotBig1, &effect->LineShotBig2, &effect->LineShotBig3,
+                &effect->LineShotBig4};
+            for (std::size_t i = 0; i < 4; ++i) {
                 const std::string n = std::to_string(i + 1);
                 engine::SpriteRenderer* shot = AddSprite(object, "LineShot" + n, kEffectOrder + 1);
-                effect->LineShot[static_cast<std::size_t>(i)] = shot;
+                *shots[i] = shot;
                 ParticleLook trail = Sparkle();
                 trail.count = 10;
                 trail.size = 0.14f;
@@ -256,9 +278,8 @@ PoolTemplate Line(std::string name) {
                 follow->main().playOnAwake = true;
                 follow->emission().bursts.clear();
                 follow->emission().rateOverTime = 20;
-                effect->LineFollow[static_cast<std::size_t>(i)] = follow;
-                effect->LineShotBig[static_cast<std::size_t>(i)] =
-                    AddSprite(object, "LineShotBig" + n, kEffectOrder + 1);
+                *follows[i] = follow;
+                *bigShots[i] = AddSprite(object, "LineShotBig" + n, kEffectOrder + 1);
             }
             engine::SpriteRenderer* big = AddSprite(object, "LineBig_Sprite", kEffectOrder + 1);
             big->SetSprite("fx_cross_big");

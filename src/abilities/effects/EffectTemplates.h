@@ -37,6 +37,9 @@ ParticleLook Crumbs(engine::Color color);
 ParticleLook Glow(float size);
 
 PoolTemplate Particles(std::string name, ParticleLook look);
+// The same on a UI layer measured in pixels, `unitPixels` to a board unit so the particles keep
+// their board sizes, drawn in the order of the UI panel the copy is taken under.
+PoolTemplate UiParticles(std::string name, ParticleLook look, float unitPixels);
 PoolTemplate Item(std::string name);
 PoolTemplate Sign(std::string name);
 PoolTemplate SprAnim(std::string name);

@@ -1,5 +1,6 @@
 #include "abilities/effects/LightningEffect.h"
 
+#include "abilities/effects/EffectManager.h"
 #include "abilities/effects/LightningBolt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,8 @@ constexpr float kShake = 0.05f;
 constexpr float kGrow = 1.2f;
 constexpr float kPointZ = -2.0f;
 constexpr float kReturnAfter = 0.1f;
+// Share of white in the bolt's colour at its source.
+constexpr float kHotCore = 0.6f;
 
 }  // namespace
 
@@ -35,8 +38,24 @@ engine::LineRenderer* LightningEffect::BoltRenderer() {
     return boltRenderer_;
 }
 
+void LightningEffect::Paint(ColorType color) {
+    engine::LineRenderer* line = BoltRenderer();
+    if (line == nullptr) return;
+    if (!templateColors_) templateColors_ = {line->startColor(), line->endColor()};
+    if (color == ColorType::None) {
+        line->SetColors(templateColors_->first, templateColors_->second);
+        if (m_Point != nullptr) m_Point->SetColor(engine::Color::white());
+        return;
+    }
+    // White hot at the source, the piece colour where it strikes.
+    const engine::Color c = EffectManager::GetColor(color).ToColor();
+    line->SetColors(engine::Color::Lerp(c, engine::Color::white(), kHotCore), c);
+    if (m_Point != nullptr) m_Point->SetColor(c);
+}
+
 void LightningEffect::SetInfo(engine::GameObject& start, engine::GameObject& end, float dis,
-                              float time, float z) {
+                              float time, float z, ColorType color) {
+    Paint(color);
     m_Start = &start;
     m_End = &end;
     const float startZ = start.transform().position().z;

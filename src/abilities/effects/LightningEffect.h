@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
+#include "data/enums/ColorType.h"
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -31,8 +35,9 @@ public:
 
     LightningEffect();
 
-    void SetInfo(engine::GameObject& start, engine::GameObject& end, float dis, float time,
-                 float z);
+    // `color` paints the bolt and its spark in that piece colour; None keeps the template's look.
+    void SetInfo(engine::GameObject& start, engine::GameObject& end, float dis, float time, float z,
+                 ColorType color = ColorType::None);
     engine::Routine WidthAnimation(float time);
     // Sheet columns of the bolt for the distance it spans.
     static int ColumnsFor(float dis);
@@ -46,5 +51,8 @@ protected:
 
 private:
     engine::LineRenderer* BoltRenderer();
+    void Paint(ColorType color);
     engine::LineRenderer* boltRenderer_ = nullptr;
+    // The template's bolt colours, start and end, kept from the first play.
+    std::optional<std::pair<engine::Color, engine::Color>> templateColors_;
 };

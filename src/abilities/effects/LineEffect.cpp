@@ -25,8 +25,10 @@ constexpr float kBigGrow = 0.6f;
 constexpr float kBigHold = 0.3f;
 constexpr float kOldSecondWait = 0.25f;
 
-engine::Transform& Strip(engine::SpriteRenderer* beam, int which) {
-    return beam->gameObject().GetChild(static_cast<std::size_t>(which))->transform();
+// The beam's first or second child, the edge strips that drift apart as it widens.
+engine::SpriteRenderer* ChildStrip(engine::SpriteRenderer* beam, std::size_t which) {
+    if (beam == nullptr || beam->gameObject().childCount() < 2) return nullptr;
+    return beam->gameObject().GetChild(which)->GetComponent<engine::SpriteRenderer>();
 }
 
 void Show(engine::SpriteRenderer* renderer, bool shown) {
@@ -40,12 +42,28 @@ LineEffect::LineEffect() {
 }
 
 void LineEffect::Awake() {
-    for (engine::SpriteRenderer* beam : {LineX, LineY, LineCL, LineCR}) {
-        if (beam == nullptr || beam->gameObject().childCount() < 2) continue;
-        SameSpritesDict[beam] = {
-            beam, beam->gameObject().GetChild(0)->GetComponent<engine::SpriteRenderer>(),
-            beam->gameObject().GetChild(1)->GetComponent<engine::SpriteRenderer>()};
+    LineX_Alpha = ChildStrip(LineX, 0);
+    LineX_Beta = ChildStrip(LineX, 1);
+    LineY_Alpha = ChildStrip(LineY, 0);
+    LineY_Beta = ChildStrip(LineY, 1);
+    LineCL_Alpha = ChildStrip(LineCL, 0);
+    LineCL_Beta = ChildStrip(LineCL, 1);
+    LineCR_Alpha = ChildStrip(LineCR, 0);
+    LineCR_Beta = ChildStrip(LineCR, 1);
+    const std::array<std::array<engine::SpriteRenderer*, 3>, 4> groups{{
+        {LineX, LineX_Alpha, LineX_Beta},
+        {LineY, LineY_Alpha, LineY_Beta},
+        {LineCL, LineCL_Alpha, LineCL_Beta},
+        {LineCR, LineCR_Alpha, LineCR_Beta},
+    }};
+    for (const auto& group : groups) {
+        if (group[0] != nullptr && group[1] != nullptr && group[2] != nullptr)
+            SameSpritesDict[group[0]] = group;
     }
+}
+
+engine::Transform& LineEffect::Strip(engine::SpriteRenderer* beam, int which) {
+    return SameSpritesDict.at(beam)[static_cast<std::size_t>(which) + 1]->transform();
 }
 
 void LineEffect::SetSprite(engine::SpriteRenderer* target, const std::string& sprite) {
@@ -102,7 +120,7 @@ static engine::Tween FadeGroup(LineEffect& effect, engine::SpriteRenderer* beam,
 void LineEffect::StraightBeam(engine::Vector3 pos, ColorType color, engine::SpriteRenderer* beam,
                               LineType line) {
     Reset({pos.x, pos.y, kBeamZ});
-    if (color == ColorType::None || beam == nullptr) {
+    if (color == ColorType::None || !SameSpritesDict.contains(beam)) {
         Invoke("Restore", kBeamReturn);
         return;
     }
@@ -141,10 +159,14 @@ void LineEffect::LineYEffect(engine::Vector3 pos, ColorType color) {
 void LineEffect::LineCEffect(engine::Vector3 pos, ColorType color, bool bonus) {
     Reset({pos.x, pos.y, kBeamZ});
     std::string sprite;
+    if (!SameSpritesDict.contains(LineCL) || !SameSpritesDict.contains(LineCR)) {
+        Invoke("Restore", kBeamReturn);
+        return;
+    }
     if (color == ColorType::None && bonus && !m_ListLineSpr.empty()) {
         sprite = m_ListLineSpr[static_cast<std::size_t>(
             engine::Random::Effects().Range(0, static_cast<int>(m_ListLineSpr.size())))];
-    } else if (color == ColorType::None || LineCL == nullptr || LineCR == nullptr) {
+    } else if (color == ColorType::None) {
         Invoke("Restore", kBeamReturn);
         return;
     } else {
@@ -198,16 +220,18 @@ void LineEffect::ParticleColorSet(engine::ParticleSystem& module, engine::Color 
     start = engine::ParticleColor::Over(std::move(gradient));
 }
 
+void LineEffect::ParticleVelocitySet(engine::ParticleSystem& /*module*/, engine::Vector3 /*dir*/) {}
+
 void LineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
     const std::string sprite = SpriteOf(m_ListLineShotSpr, color);
-    for (engine::SpriteRenderer* shot : LineShot)
+    for (engine::SpriteRenderer* shot : Shots())
         if (shot != nullptr) shot->SetSprite(sprite);
     const engine::Color trail = ParticleColorConvert(EffectManager::GetColor(color).ToColor());
-    for (engine::ParticleSystem* follow : LineFollow)
+    for (engine::ParticleSystem* follow : Follows())
         if (follow != nullptr) ParticleColorSet(*follow, trail);
 
     struct Flight {
-        int shot;
+        engine::SpriteRenderer* shot;
         engine::Vector3 from;
         float angle;
         engine::Vector3 to;
@@ -216,21 +240,21 @@ void LineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
     float time = shottime;
     switch (line) {
         case LineType::LineX:
-            flights = {{0, {-kShotStart, 0, kShotZ}, 90, {-shotmove, 0, kShotZ}},
-                       {1, {kShotStart, 0, kShotZ}, -90, {shotmove, 0, kShotZ}}};
+            flights = {{LineShot1, {-kShotStart, 0, kShotZ}, 90, {-shotmove, 0, kShotZ}},
+                       {LineShot2, {kShotStart, 0, kShotZ}, -90, {shotmove, 0, kShotZ}}};
             break;
         case LineType::LineY:
-            flights = {{2, {0, kShotStart, kShotZ}, 0, {0, shotmove, kShotZ}},
-                       {3, {0, -kShotStart, kShotZ}, 180, {0, -shotmove, kShotZ}}};
+            flights = {{LineShot3, {0, kShotStart, kShotZ}, 0, {0, shotmove, kShotZ}},
+                       {LineShot4, {0, -kShotStart, kShotZ}, 180, {0, -shotmove, kShotZ}}};
             break;
         case LineType::CrossLT:
         case LineType::CrossRT: {
             const float s = bonus ? shotmove_small : shotmove;
             time = bonus ? shottime_small : shottime;
-            flights = {{0, {-kShotStart, kShotStart, kShotZ}, 45, {-s, s, -1}},
-                       {1, {kShotStart, kShotStart, kShotZ}, -45, {s, s, -1}},
-                       {2, {-kShotStart, -kShotStart, kShotZ}, 135, {-s, -s, -1}},
-                       {3, {kShotStart, -kShotStart, kShotZ}, -135, {s, -s, -1}}};
+            flights = {{LineShot1, {-kShotStart, kShotStart, kShotZ}, 45, {-s, s, -1}},
+                       {LineShot2, {kShotStart, kShotStart, kShotZ}, -45, {s, s, -1}},
+                       {LineShot3, {-kShotStart, -kShotStart, kShotZ}, 135, {-s, -s, -1}},
+                       {LineShot4, {kShotStart, -kShotStart, kShotZ}, -135, {s, -s, -1}}};
             break;
         }
         default:
@@ -238,10 +262,11 @@ void LineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
     }
     engine::Sequence sequence = engine::Sequence::Create().SetTarget(gameObject());
     std::array<engine::SpriteRenderer*, 4> used{};
-    for (const Flight& f : flights) {
-        engine::SpriteRenderer* shot = LineShot[static_cast<std::size_t>(f.shot)];
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        const Flight& f = flights[i];
+        engine::SpriteRenderer* shot = f.shot;
         if (shot == nullptr) continue;
-        used[static_cast<std::size_t>(f.shot)] = shot;
+        used[i] = shot;
         Show(shot, true);
         shot->transform().SetLocalPosition(f.from);
         shot->transform().SetRotation(f.angle);
@@ -279,11 +304,11 @@ void LineEffect::CombineBrust_Sprite(engine::Vector3 pos, ColorType /*color*/, b
 void LineEffect::LineShotBigEffect(engine::Vector3 pos, ColorType color, LineType line) {
     Reset({pos.x, pos.y, kBigZ});
     const std::string sprite = SpriteOf(m_ListLineBigSpr, color);
-    for (engine::SpriteRenderer* shot : LineShotBig)
+    for (engine::SpriteRenderer* shot : BigShots())
         if (shot != nullptr) shot->SetSprite(sprite);
     const float g = shotBig_gap, s = shotmove;
     struct Flight {
-        int shot;
+        engine::SpriteRenderer* shot;
         engine::Vector3 from;
         float angle;
         engine::Vector3 to;
@@ -291,16 +316,20 @@ void LineEffect::LineShotBigEffect(engine::Vector3 pos, ColorType color, LineTyp
     std::vector<Flight> pair;
     switch (line) {
         case LineType::LineX:
-            pair = {{0, {g, 0, 0}, 90, {-s, 0, 0}}, {1, {-g, 0, 0}, -90, {s, 0, 0}}};
+            pair = {{LineShotBig1, {g, 0, 0}, 90, {-s, 0, 0}},
+                    {LineShotBig2, {-g, 0, 0}, -90, {s, 0, 0}}};
             break;
         case LineType::LineY:
-            pair = {{2, {0, -g, 0}, 0, {0, s, 0}}, {3, {0, g, 0}, 180, {0, -s, 0}}};
+            pair = {{LineShotBig3, {0, -g, 0}, 0, {0, s, 0}},
+                    {LineShotBig4, {0, g, 0}, 180, {0, -s, 0}}};
             break;
         case LineType::CrossLT:
-            pair = {{0, {g, -g, 0}, 45, {-s, s, -1}}, {1, {-g, g, 0}, -135, {s, -s, -1}}};
+            pair = {{LineShotBig1, {g, -g, 0}, 45, {-s, s, -1}},
+                    {LineShotBig2, {-g, g, 0}, -135, {s, -s, -1}}};
             break;
         case LineType::CrossRT:
-            pair = {{2, {-g, -g, 0}, -45, {s, s, -1}}, {3, {g, g, 0}, 135, {-s, -s, -1}}};
+            pair = {{LineShotBig3, {-g, -g, 0}, -45, {s, s, -1}},
+                    {LineShotBig4, {g, g, 0}, 135, {-s, -s, -1}}};
             break;
         default:
             break;
@@ -309,7 +338,7 @@ void LineEffect::LineShotBigEffect(engine::Vector3 pos, ColorType color, LineTyp
         engine::Sequence sequence = engine::Sequence::Create().SetTarget(gameObject());
         std::array<engine::SpriteRenderer*, 2> used{};
         for (std::size_t i = 0; i < pair.size(); ++i) {
-            engine::SpriteRenderer* shot = LineShotBig[static_cast<std::size_t>(pair[i].shot)];
+            engine::SpriteRenderer* shot = pair[i].shot;
             if (shot == nullptr) continue;
             used[i] = shot;
             Show(shot, true);

@@ -27,12 +27,31 @@ public:
     engine::SpriteRenderer* LineY = nullptr;
     engine::SpriteRenderer* LineCL = nullptr;
     engine::SpriteRenderer* LineCR = nullptr;
-    std::array<engine::SpriteRenderer*, 4> LineShot{};
-    std::array<engine::ParticleSystem*, 4> LineFollow{};
+    // The two edge strips of each beam: its first and second child, found when the object is made.
+    engine::SpriteRenderer* LineX_Alpha = nullptr;
+    engine::SpriteRenderer* LineX_Beta = nullptr;
+    engine::SpriteRenderer* LineY_Alpha = nullptr;
+    engine::SpriteRenderer* LineY_Beta = nullptr;
+    engine::SpriteRenderer* LineCL_Alpha = nullptr;
+    engine::SpriteRenderer* LineCL_Beta = nullptr;
+    engine::SpriteRenderer* LineCR_Alpha = nullptr;
+    engine::SpriteRenderer* LineCR_Beta = nullptr;
+    engine::SpriteRenderer* LineShot1 = nullptr;
+    engine::SpriteRenderer* LineShot2 = nullptr;
+    engine::SpriteRenderer* LineShot3 = nullptr;
+    engine::SpriteRenderer* LineShot4 = nullptr;
+    // Trails of the four shots.
+    engine::ParticleSystem* LineFollow1 = nullptr;
+    engine::ParticleSystem* LineFollow2 = nullptr;
+    engine::ParticleSystem* LineFollow3 = nullptr;
+    engine::ParticleSystem* LineFollow4 = nullptr;
     engine::GameObject* LineBig_Sprite = nullptr;
     engine::SpriteRenderer* LineBig_Sprite1 = nullptr;
     engine::SpriteRenderer* LineBig_Sprite2 = nullptr;
-    std::array<engine::SpriteRenderer*, 4> LineShotBig{};
+    engine::SpriteRenderer* LineShotBig1 = nullptr;
+    engine::SpriteRenderer* LineShotBig2 = nullptr;
+    engine::SpriteRenderer* LineShotBig3 = nullptr;
+    engine::SpriteRenderer* LineShotBig4 = nullptr;
     // By colour - 1.
     std::vector<std::string> m_ListLineSpr;
     std::vector<std::string> m_ListLineShotSpr;
@@ -64,6 +83,8 @@ public:
     void CombineBrust_Sprite2(engine::Vector3 pos, ColorType color, bool cross);
     static engine::Color ParticleColorConvert(engine::Color color);
     static void ParticleColorSet(engine::ParticleSystem& module, engine::Color targetColor);
+    // Leaves the system as it is: a trail is a child of its shot and travels with it.
+    static void ParticleVelocitySet(engine::ParticleSystem& module, engine::Vector3 dir);
     void Reset(engine::Vector3 pos);
     void Restore();
 
@@ -76,6 +97,17 @@ protected:
 private:
     void SetSprite(engine::SpriteRenderer* target, const std::string& sprite);
     void SetColor(engine::SpriteRenderer* target, engine::Color color);
+    // The first (0) or second (1) edge strip of a beam listed in SameSpritesDict.
+    engine::Transform& Strip(engine::SpriteRenderer* beam, int which);
+    std::array<engine::SpriteRenderer*, 4> Shots() const {
+        return {LineShot1, LineShot2, LineShot3, LineShot4};
+    }
+    std::array<engine::ParticleSystem*, 4> Follows() const {
+        return {LineFollow1, LineFollow2, LineFollow3, LineFollow4};
+    }
+    std::array<engine::SpriteRenderer*, 4> BigShots() const {
+        return {LineShotBig1, LineShotBig2, LineShotBig3, LineShotBig4};
+    }
     // One beam along a row or a column.
     void StraightBeam(engine::Vector3 pos, ColorType color, engine::SpriteRenderer* beam,
                       LineType line);

@@ -42,6 +42,22 @@ PlaceholderImage Spark(Color color, int size) {
     return Done(canvas);
 }
 
+// Six sparks side by side, red to orange: a blast picks among them so it bursts in every
+// piece colour.
+PlaceholderImage SparkSheet() {
+    constexpr int kSize = 48;
+    Canvas canvas(6 * kSize, kSize);
+    const float h = static_cast<float>(kSize) / 2;
+    for (int colour = 1; colour <= 6; ++colour) {
+        const Vector2 c{static_cast<float>(colour - 1) * kSize + h, h};
+        const Color tint = BoardSpriteName::PieceColor(colour);
+        GlowAt(canvas, c, h - 1, WithAlpha(tint, 0.7f));
+        canvas.Fill(Shapes::Star(c, h * 0.95f, h * 0.2f, 4), Paint::Solid(Lighter(tint, 0.4f)));
+        canvas.Fill(Shapes::Circle(c, h * 0.22f), Paint::Solid(Color::white()));
+    }
+    return Done(canvas);
+}
+
 PlaceholderImage Ring() {
     Canvas canvas(64, 64);
     canvas.Fill(std::vector<Path>{Shapes::Circle({32, 32}, 30),
@@ -175,6 +191,7 @@ std::optional<PlaceholderImage> EffectArt::Draw(std::string_view name, engine::P
     if (!name.starts_with("fx_")) return std::nullopt;
     if (name == "fx_glow") return Glow();
     if (name == "fx_spark") return Spark(Color::white(), 48);
+    if (name == "fx_spark_sheet") return SparkSheet();
     if (name == "fx_ring") return Ring();
     if (name == "fx_shard_sheet") return ShardSheet();
     if (name == "fx_crumb_sheet") return CrumbSheet();

@@ -29,12 +29,13 @@ int DirectionIndex(DROP_DIR dir) {
 
 }  // namespace
 
-GravityDisplayer::GravityDisplayer() : alphaCurve(DefaultAlpha), positionCurve(DefaultProgress) {
-    s_Live.push_back(this);
-}
+GravityDisplayer::GravityDisplayer() : alphaCurve(DefaultAlpha), positionCurve(DefaultProgress) {}
 
-GravityDisplayer::~GravityDisplayer() {
-    std::erase(s_Live, this);
+void GravityDisplayer::SetBoard(Board* board) {
+    if (m_Board != nullptr && m_Board->m_GravityDisplayer.get() == this)
+        m_Board->m_GravityDisplayer = nullptr;
+    m_Board = board;
+    if (m_Board != nullptr) m_Board->m_GravityDisplayer = this;
 }
 
 void GravityDisplayer::Awake() {
@@ -51,10 +52,7 @@ void GravityDisplayer::ClearData() {
 }
 
 GravityDisplayer* GravityDisplayer::Of(const Board* board) {
-    for (GravityDisplayer* displayer : s_Live) {
-        if (displayer->m_Board == board) return displayer;
-    }
-    return nullptr;
+    return board != nullptr ? board->m_GravityDisplayer.get() : nullptr;
 }
 
 void GravityDisplayer::PlayFrom(std::span<Board* const> heads) {

@@ -34,11 +34,9 @@ public:
     std::function<float(float)> alphaCurve;
     std::function<float(float)> positionCurve;
     engine::Vector3 offset{0, 0, -10};
-    Board* m_Board = nullptr;
     engine::RoutineHandle AnimationRoutine;
 
     GravityDisplayer();
-    ~GravityDisplayer() override;
 
     static bool useDefaultGravity() { return s_UseDefaultGravity; }
     static void ClearData();
@@ -53,6 +51,8 @@ public:
     void Disable();
     engine::Transform* targetTransform();
     Board* GetBoard() const { return m_Board; }
+    // Ties the displayer to its cell, both ways.
+    void SetBoard(Board* board);
 
 protected:
     void Awake() override;
@@ -64,7 +64,7 @@ private:
     void SetAlpha(float alpha);
 
     static inline bool s_UseDefaultGravity = true;
-    static inline std::vector<GravityDisplayer*> s_Live;
+    Board* m_Board = nullptr;
     engine::Transform* m_targetTransform = nullptr;
     int m_ClickListener = 0;
 };

@@ -224,7 +224,7 @@ void BoardView::Build(MatchManager& mgr) {
         cell.object->SetName("Board_" + std::to_string(cell.board->X) + "_" +
                              std::to_string(cell.board->Y));
         cell.object->GetComponent<CellTouch>()->m_Board = cell.board;
-        cell.object->GetComponent<GravityDisplayer>()->m_Board = cell.board;
+        cell.object->GetComponent<GravityDisplayer>()->SetBoard(cell.board);
         cell.object->transform().SetLocalPosition(cell.board->GetBoardPos());
         cell.floor->SetSortingOrder(kFloorOrder);
         cell.item->SetSortingOrder(kItemOrder);

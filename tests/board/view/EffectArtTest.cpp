@@ -20,31 +20,52 @@ protected:
         EXPECT_NE(image.surface, nullptr) << name;
         return SurfacePicture(*image.surface);
     }
+    // Mean colour of the opaque pixels in columns [x0, x1).
+    static engine::Color MeanOpaque(const SurfacePicture& picture, int x0, int x1) {
+        double r = 0, g = 0, b = 0, n = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Rgba& p =
+                    picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
+                if (p.a < 120) continue;
+                r += p.r, g += p.g, b += p.b, ++n;
+            }
+        EXPECT_GT(n, 0);
+        if (n == 0) return {};
+        return engine::Color::FromBytes(static_cast<int>(r / n), static_cast<int>(g / n),
+                                        static_cast<int>(b / n));
+    }
+    // True when `seen` is nearer in hue to piece colour `colour` than to any other.
+    static bool NearestHueIs(engine::Color seen, int colour) {
+        const double own = test_support::HueDistance(seen, BoardSpriteName::PieceColor(colour));
+        for (int other = 1; other <= 6; ++other) {
+            if (other != colour &&
+                test_support::HueDistance(seen, BoardSpriteName::PieceColor(other)) <= own)
+                return false;
+        }
+        return true;
+    }
     engine::PlaceholderArt art_{nullptr};
 };
 
 // Beams, shots and shards carry the piece colour; the grey common placeholder would not.
 TEST_F(EffectArtTest, ColouredEffectsShowThePieceColour) {
     for (int colour = 1; colour <= 6; ++colour) {
-        const engine::Color piece = BoardSpriteName::PieceColor(colour);
         for (const std::string stem : {"fx_beam_", "fx_shot_", "fx_bigshot_"}) {
             const std::string name = stem + std::to_string(colour);
             const SurfacePicture picture = Draw(name);
-            double r = 0, g = 0, b = 0, n = 0;
-            for (const engine::Rgba& p : picture.pixels) {
-                if (p.a < 120) continue;
-                r += p.r, g += p.g, b += p.b, ++n;
-            }
-            ASSERT_GT(n, 0) << name;
-            const engine::Color seen = engine::Color::FromBytes(
-                static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
-            for (int other = 1; other <= 6; ++other) {
-                if (other == colour) continue;
-                EXPECT_LT(test_support::HueDistance(seen, piece),
-                          test_support::HueDistance(seen, BoardSpriteName::PieceColor(other)))
-                    << name << " looks like colour " << other;
-            }
+            EXPECT_TRUE(NearestHueIs(MeanOpaque(picture, 0, picture.width), colour)) << name;
         }
+    }
+}
+
+// A blast's spark sheet holds one spark per piece colour, red to orange.
+TEST_F(EffectArtTest, SparkSheetHasASparkInEachPieceColour) {
+    const SurfacePicture sheet = Draw("fx_spark_sheet");
+    ASSERT_EQ(sheet.width, 6 * sheet.height);
+    for (int colour = 1; colour <= 6; ++colour) {
+        const int x0 = (colour - 1) * sheet.height;
+        EXPECT_TRUE(NearestHueIs(MeanOpaque(sheet, x0, x0 + sheet.height), colour)) << colour;
     }
 }
 

@@ -1,8 +1,9 @@
 // Scrolling the world map's stage list from the first stage to the last, half a row a
 // frame, headless at 720 x 1280 on the software renderer: each frame's logic and draw is
-// timed and the heaviest one reported. Target: under 8 ms. The first pass also draws the
-// placeholder art of every sprite as it first comes into view, a one-off cost that loaded
-// images would not have; the heaviest frame of the later passes is reported beside it.
+// timed and the heaviest one reported. Target: under 8 ms. The map loads at the newest
+// stage, as a player's does; the jump to the first stage is not drawn on the first pass,
+// so each row of that pass is first drawn in a timed frame, paying for whatever the load
+// did not make. The heaviest frame of the later passes is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,8 +69,10 @@ void BM_ScrollWholeStageList(benchmark::State& state) {
     int frames = 0;
     bool firstPass = true;
     for (auto _ : state) {
+        graphics->renderSystem().SetDrawing(!firstPass);
         stages.ScrollToStage(0, false);
         engine::Engine::Step();
+        graphics->renderSystem().SetDrawing(true);
         for (float y = top; y <= bottom; y += kStepPerFrame) {
             engine::Vector3 at = scroll->transform().localPosition();
             at.y = y;

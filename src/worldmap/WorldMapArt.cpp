@@ -37,6 +37,24 @@ const std::array<MissionMark, 7> kMissionMarks = {{
     {"Stele", Color::FromBytes(120, 130, 150)},
 }};
 
+constexpr std::array<std::string_view, 17> kSpriteNames = {"stage_1",
+                                                           "stage_5",
+                                                           "stage_5_Back",
+                                                           "stage_gate",
+                                                           "stage_playable",
+                                                           "bg_worldmap",
+                                                           "stage_backboard_1",
+                                                           "stage_backboard_2",
+                                                           "stage_backboard_3",
+                                                           "stage_backboard_4",
+                                                           "button0",
+                                                           "button1",
+                                                           "button2",
+                                                           "button3",
+                                                           "button4",
+                                                           "button5",
+                                                           "button6"};
+
 const std::array<Color, 4> kBoardTints = {
     Color::FromBytes(150, 215, 245), Color::FromBytes(250, 205, 150),
     Color::FromBytes(170, 230, 170), Color::FromBytes(215, 190, 240)};
@@ -106,4 +124,8 @@ std::optional<PlaceholderImage> WorldMapArt::Draw(std::string_view name,
 
 void WorldMapArt::Register(engine::PlaceholderArt& art) {
     art.AddRule(&WorldMapArt::Draw);
+}
+
+std::span<const std::string_view> WorldMapArt::SpriteNames() {
+    return kSpriteNames;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/render/PlaceholderArt.h"
@@ -12,4 +13,7 @@ public:
     static std::optional<engine::PlaceholderImage> Draw(std::string_view name,
                                                         engine::PlaceholderArt& art);
     static void Register(engine::PlaceholderArt& art);
+    // Every name Draw knows: the map makes them all while it loads, since cells and rows
+    // swap them in as they scroll.
+    static std::span<const std::string_view> SpriteNames();
 };

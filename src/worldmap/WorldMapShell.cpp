@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/UIArtPreload.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -27,6 +28,7 @@
 #include "worldmap/ScrollStageItemContainer.h"
 #include "worldmap/StageItemManager.h"
 #include "worldmap/UI_WorldMap.h"
+#include "worldmap/WorldMapArt.h"
 #include "worldmap/WorldMapUI.h"
 #include "worldmap/WorldMap_UI.h"
 #include "worldmap/dailyrewardgoldani.h"
@@ -35,13 +37,22 @@ namespace {
 
 class WorldMapServices : public WorldMapPort {
 public:
-    void StageListInit() override { StageItemManager::Instance().Init(); }
+    void StageListInit() override {
+        StageItemManager& stages = StageItemManager::Instance();
+        stages.Init();
+        // The list's pictures are made with the load, not as they scroll into view: what
+        // its rows show now and every look its cells and rows take later.
+        if (stages.m_Scroll) engine::UIArtPreload::Widgets(stages.m_Scroll->gameObject());
+        engine::UIArtPreload::Sprites(WorldMapArt::SpriteNames());
+    }
     int TotalnowStage() override { return StageItemManager::Instance().TotalnowStage; }
     void SetNowPlayStage(int stage) override { StageItemManager::Instance().nowplaystage = stage; }
     void SetNextPlayChk(bool value) override { StageItemManager::Instance().nextplaychk = value; }
     void CheckOnMove() override { StageItemManager::Instance().RebindRows(); }
     void WorldMapUIInit() override {
-        if (WorldMapUI::instance != nullptr) WorldMapUI::instance->Init();
+        if (WorldMapUI::instance == nullptr) return;
+        WorldMapUI::instance->Init();
+        engine::UIArtPreload::Widgets(WorldMapUI::instance->gameObject());
     }
     void HideADFreeButton() override {
         if (WorldMapUI::instance != nullptr && WorldMapUI::instance->ADFreeObj != nullptr)

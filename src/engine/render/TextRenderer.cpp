@@ -43,8 +43,12 @@ int Ceil(float v) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(Renderer& renderer, FontLibrary& fonts, std::size_t cacheCapacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(1, cacheCapacity)) {}
+TextRenderer::TextRenderer(Renderer& renderer, FontLibrary& fonts, std::size_t cacheCapacity,
+                           long cachePixels)
+    : renderer_(renderer),
+      fonts_(fonts),
+      capacity_(std::max<std::size_t>(1, cacheCapacity)),
+      pixelCapacity_(cachePixels) {}
 
 std::vector<TextRenderer::Run> TextRenderer::SplitRuns(std::u32string_view text) const {
     std::vector<Run> runs;
@@ -207,6 +211,15 @@ TextMetrics TextRenderer::Measure(std::string_view text, const TextStyle& style)
     return metrics;
 }
 
+std::shared_ptr<const RenderedText> TextRenderer::Cached(std::string_view text,
+                                                         const TextStyle& style) {
+    if (text.empty()) return nullptr;
+    const auto found = cache_.find(CacheKey(text, style));
+    if (found == cache_.end()) return nullptr;
+    lru_.splice(lru_.begin(), lru_, found->second);
+    return found->second->text;
+}
+
 std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text,
                                                          const TextStyle& style) {
     if (text.empty()) return nullptr;
@@ -226,7 +239,10 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text,
     rendered->lineCount = static_cast<int>(layout.lines.size());
     lru_.push_front({key, rendered});
     cache_.emplace(std::move(key), lru_.begin());
-    if (lru_.size() > capacity_) {
+    pixels_ += static_cast<long>(rendered->width) * rendered->height;
+    while (lru_.size() > 1 && (lru_.size() > capacity_ || pixels_ > pixelCapacity_)) {
+        const RenderedText& oldest = *lru_.back().text;
+        pixels_ -= static_cast<long>(oldest.width) * oldest.height;
         cache_.erase(lru_.back().key);
         lru_.pop_back();
     }
@@ -236,6 +252,7 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text,
 void TextRenderer::ClearCache() {
     cache_.clear();
     lru_.clear();
+    pixels_ = 0;
 }
 
 }  // namespace engine

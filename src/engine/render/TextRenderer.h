@@ -42,12 +42,17 @@ struct TextMetrics {
 // glyphs, shaped for its script (Arabic right to left).
 class TextRenderer {
 public:
-    TextRenderer(Renderer& renderer, FontLibrary& fonts, std::size_t cacheCapacity = 256);
+    // The cache keeps up to `cacheCapacity` pictures while they hold no more than
+    // `cachePixels` pixels together; the newest stays whatever its size.
+    TextRenderer(Renderer& renderer, FontLibrary& fonts, std::size_t cacheCapacity = 1024,
+                 long cachePixels = 16L << 20);
 
     // A texture of the text, from the cache when the same text was drawn in the same style
     // lately. Null for empty text. Holding the result keeps the texture alive after it
     // leaves the cache.
     std::shared_ptr<const RenderedText> Render(std::string_view text, const TextStyle& style);
+    // What Render would take from the cache; null, drawing nothing, when it is not there.
+    std::shared_ptr<const RenderedText> Cached(std::string_view text, const TextStyle& style);
     // The same picture as an ARGB surface with straight alpha; not cached.
     SurfacePtr RenderSurface(std::string_view text, const TextStyle& style);
     TextMetrics Measure(std::string_view text, const TextStyle& style);
@@ -93,6 +98,8 @@ private:
     Renderer& renderer_;
     FontLibrary& fonts_;
     std::size_t capacity_;
+    long pixelCapacity_;
+    long pixels_ = 0;
     // Most recently used first.
     std::list<CacheEntry> lru_;
     std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache_;

@@ -80,8 +80,16 @@ TextStyle UILabel::Style() const {
 
 void UILabel::Changed() {
     dirty_ = true;
-    if (RenderSystem* system = RenderSystem::Current(); system && system->text())
-        Measure(*system->text());
+    RenderSystem* system = RenderSystem::Current();
+    TextRenderer* text = system != nullptr ? system->text() : nullptr;
+    if (text == nullptr) return;
+    // A text drawn lately in this style is still in the cache, size and all: the rebinding
+    // of a scrolled list costs a look-up.
+    const TextStyle style = Style();
+    if (std::shared_ptr<const RenderedText> cached = text->Cached(text_, style))
+        Keep(std::move(cached), *text, style);
+    else
+        Measure(*text);
 }
 
 void UILabel::Measure(TextRenderer& text) {
@@ -105,31 +113,46 @@ void UILabel::FitSize() {
              printed_.y * scale});
 }
 
-void UILabel::Draw(DrawContext& context) {
-    if (text_.empty() || context.text == nullptr) return;
+void UILabel::Prepare(TextRenderer& text) {
+    if (text_.empty()) return;
     const TextStyle style = Style();
-    if (dirty_ || renderedBy_ != context.text || !(style == renderedStyle_)) {
-        rendered_ = context.text->Render(text_, style);
-        renderedBy_ = context.text;
-        renderedStyle_ = style;
-        dirty_ = false;
-        printed_ = rendered_ ? Vector2{static_cast<float>(rendered_->width),
-                                       static_cast<float>(rendered_->height)}
-                             : Vector2{};
-        FitSize();
-    }
-    if (!rendered_ || !rendered_->texture) return;
-    const float alpha = color().a * context.alpha;
-    if (alpha <= 0) return;
+    if (!dirty_ && renderedBy_ == &text && style == renderedStyle_) return;
+    Keep(text.Render(text_, style), text, style);
+}
 
-    // The picture within the widget's rectangle: lines narrower than a wrap width align.
+void UILabel::Keep(std::shared_ptr<const RenderedText> rendered, const TextRenderer& by,
+                   const TextStyle& style) {
+    rendered_ = std::move(rendered);
+    renderedBy_ = &by;
+    renderedStyle_ = style;
+    dirty_ = false;
+    printed_ = rendered_ ? Vector2{static_cast<float>(rendered_->width),
+                                   static_cast<float>(rendered_->height)}
+                         : Vector2{};
+    FitSize();
+}
+
+Rect UILabel::Picture() const {
+    // Lines narrower than a wrap width align within the widget's rectangle.
     const Rect box = rect();
     const Vector2 drawn = printed_ * ShrinkScale();
     float x = box.x;
     const float spare = box.width - drawn.x;
-    if (spare > 0 && style.align == TextAlign::Center) x += spare * 0.5f;
-    if (spare > 0 && style.align == TextAlign::Right) x += spare;
-    const Rect picture{x, box.y + box.height - drawn.y, drawn.x, drawn.y};
+    if (spare > 0 && style_.align == TextAlign::Center) x += spare * 0.5f;
+    if (spare > 0 && style_.align == TextAlign::Right) x += spare;
+    return {x, box.y + box.height - drawn.y, drawn.x, drawn.y};
+}
+
+void UILabel::Draw(DrawContext& context) {
+    if (text_.empty() || context.text == nullptr) return;
+    // Out of sight the text is not even drawn into its picture; unmeasured, where it lands
+    // is not known yet.
+    if (printed_ != Vector2{} && OutsideClip(context, Picture())) return;
+    Prepare(*context.text);
+    if (!rendered_ || !rendered_->texture) return;
+    const float alpha = color().a * context.alpha;
+    if (alpha <= 0) return;
+    const Rect picture = Picture();
     const DrawParams params = context.Place(transform(), picture, {0, 0}, {1, 1, 1, alpha});
     context.renderer.DrawSprite(Sprite::FromTexture("", rendered_->texture), params);
 }

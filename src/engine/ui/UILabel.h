@@ -44,6 +44,9 @@ public:
     // Size of the printed text in pixels; zero until a text renderer has measured it.
     Vector2 printedSize() const { return printed_; }
 
+    // Makes the picture of the text now, as the next draw would; kept until the text or
+    // its style changes.
+    void Prepare(TextRenderer& text);
     void Draw(DrawContext& context) override;
 
 private:
@@ -51,8 +54,13 @@ private:
     void Changed();
     // Measures with the current render system's text renderer, when there is one.
     void Measure(TextRenderer& text);
+    // Takes `rendered` as the picture of the current text in `style`.
+    void Keep(std::shared_ptr<const RenderedText> rendered, const TextRenderer& by,
+              const TextStyle& style);
     void FitSize();
     float ShrinkScale() const;
+    // Where the picture of the text goes, in the widget's space.
+    Rect Picture() const;
 
     std::string text_;
     TextStyle style_;

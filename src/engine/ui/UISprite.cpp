@@ -8,6 +8,7 @@ namespace engine {
 
 void UISprite::Draw(DrawContext& context) {
     if (spriteName_.empty() || width() <= 0 || height() <= 0) return;
+    if (OutsideClip(context, rect())) return;
     const Sprite& sprite = context.sprites.Get(spriteName_);
     if (sprite.IsEmpty()) return;
     Color tint = color();

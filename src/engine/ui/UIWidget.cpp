@@ -5,9 +5,40 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/view/Camera.h"
+#include "engine/view/DrawContext.h"
 
 namespace engine {
+namespace {
+
+Rect ScreenBounds(const Affine2D& toScreen, const Rect& r) {
+    const Vector2 corners[4] = {toScreen.Apply({r.x, r.y}), toScreen.Apply({r.x + r.width, r.y}),
+                                toScreen.Apply({r.x, r.y + r.height}),
+                                toScreen.Apply({r.x + r.width, r.y + r.height})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool UIWidget::OutsideClip(const DrawContext& context, const Rect& local) const {
+    const UIPanel* panel = UIPanel::Find(gameObject());
+    // A panel that is off groups nothing: the widget then belongs to one further up.
+    if (panel == nullptr || !panel->isActiveAndEnabled()) return false;
+    const std::optional<Rect> clip = panel->localClipRect();
+    if (!clip) return false;
+    // Compared as the renderer clips: the clip's bounding box on screen, in whole pixels.
+    const Rect view = ScreenBounds(context.LocalToScreen(panel->transform()), *clip);
+    const Rect own = ScreenBounds(context.LocalToScreen(transform()), local);
+    constexpr float kSlack = 1;
+    return own.x > view.x + view.width + kSlack || own.x + own.width < view.x - kSlack ||
+           own.y > view.y + view.height + kSlack || own.y + own.height < view.y - kSlack;
+}
 
 void UIWidget::SetSize(Vector2 size) {
     size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};

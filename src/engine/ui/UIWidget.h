@@ -69,6 +69,10 @@ public:
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> worldCorners() const;
 
+    // True when `local` (a rectangle in the widget's space) lies wholly outside the clip of
+    // the panel grouping the widget, as drawn for `context`: it would put nothing on screen.
+    bool OutsideClip(const DrawContext& context, const Rect& local) const;
+
     int sortingDepth() const override { return depth_; }
     float alphaForChildren() const override { return color_.a; }
     std::optional<Rect> localRect() const override { return rect(); }

@@ -177,6 +177,44 @@ TEST(TextRendererTest, CacheReturnsTheSameTextureAndStaysBounded) {
     EXPECT_EQ(text.Render("", style), nullptr);
 }
 
+TEST(TextRendererTest, CachedGivesOnlyWhatRenderMadeAndKeepsItFresh) {
+    TextRenderer text(RenderEnvironment::renderer(), Fonts(), 2);
+    TextStyle style;
+    EXPECT_EQ(text.Cached("a", style), nullptr);
+    EXPECT_EQ(text.CacheSize(), 0u);
+    const auto a = text.Render("a", style);
+    EXPECT_EQ(text.Cached("a", style), a);
+    TextStyle bold = style;
+    bold.bold = true;
+    EXPECT_EQ(text.Cached("a", bold), nullptr);
+    EXPECT_EQ(text.Cached("", style), nullptr);
+    // A look-up counts as a use: "b", not "a", is the oldest when "c" comes.
+    text.Render("b", style);
+    EXPECT_EQ(text.Cached("a", style), a);
+    text.Render("c", style);
+    EXPECT_EQ(text.Cached("a", style), a);
+    EXPECT_EQ(text.Cached("b", style), nullptr);
+}
+
+TEST(TextRendererTest, ThePixelBudgetDropsTheOldestPicturesButNeverTheNewest) {
+    TextStyle style;
+    const auto probe = Text().Render("on1", style);
+    ASSERT_NE(probe, nullptr);
+    const long picture = static_cast<long>(probe->width) * probe->height;
+    const struct {
+        long budget;
+        std::size_t kept;
+    } cases[] = {{1, 1}, {picture * 2 + picture / 2, 2}, {picture * 10, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.budget);
+        TextRenderer text(RenderEnvironment::renderer(), Fonts(), 100, c.budget);
+        // Pictures of one size: digits are all as wide.
+        for (const char* digit : {"1", "2", "3"}) text.Render(std::string("on") + digit, style);
+        EXPECT_EQ(text.CacheSize(), c.kept);
+        EXPECT_NE(text.Cached("on3", style), nullptr);
+    }
+}
+
 // Ink pixels per column, which does not depend on where a run sits vertically.
 std::vector<int> ColumnInk(const SDL_Surface& s, int from, int count) {
     std::vector<int> columns;

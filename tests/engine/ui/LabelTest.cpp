@@ -113,5 +113,34 @@ TEST_F(LabelTest, AlphaFadesTheTextWithoutRemeasuring) {
     EXPECT_EQ(label->size(), size);
 }
 
+// A list cell relabelled as it scrolls: each number it shows is its own, and one it
+// showed before comes back from the text cache, size and all, with no picture made.
+TEST_F(LabelTest, ARelabelledNumberShowsItsOwnTextAndReusesItsEarlierPicture) {
+    UILabel* label = UITools::AddLabel(*root_, "Number", "12", 46, 0);
+    label->SetEffect(TextEffect::Outline, {0, 0, 0, 1});
+    Step();
+    const Vector2 twelve = label->size();
+    const Rect box = ScreenRect(*label);
+    const PixelBuffer first = Frame();
+    const auto sameAsFirst = [&] {
+        const PixelBuffer now = Frame();
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y)
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x)
+                if (!(now.At(x, y) == first.At(x, y))) return false;
+        return true;
+    };
+    label->SetText("18");
+    Step();
+    EXPECT_FALSE(sameAsFirst());
+    const std::size_t pictures = text().CacheSize();
+    label->SetText("12");
+    EXPECT_EQ(label->size(), twelve);
+    Step();
+    EXPECT_TRUE(sameAsFirst());
+    EXPECT_EQ(text().CacheSize(), pictures);
+    label->SetText("123");
+    EXPECT_GT(label->width(), twelve.x);
+}
+
 }  // namespace
 }  // namespace engine

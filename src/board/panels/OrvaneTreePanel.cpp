@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
 #include "board/IMatchContext.h"
+#include "board/MatchDefine.h"
 #include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/items/NormalItem.h"
@@ -16,6 +17,19 @@
 #include "engine/core/Behaviour.h"
 
 namespace {
+
+// A thrown fruit leaves the canopy a little smaller than a piece, swells to twice its size
+// half way and lands at its size.
+constexpr float kFruitStart = 0.75f;
+constexpr float kFruitPeak = 2.0f;
+// Where fruit i hangs, from the centre of the tree's four cells.
+constexpr float kFruitSpread = 0.18f;
+constexpr engine::Vector3 kFruitAt[OrvaneTreePanel::kFruits] = {
+    {-kFruitSpread, kFruitSpread, 0},
+    {kFruitSpread, kFruitSpread, 0},
+    {-kFruitSpread, -kFruitSpread, 0},
+    {kFruitSpread, -kFruitSpread, 0},
+};
 
 bool TakesFruit(const Board* bd) {
     return bd != nullptr && !bd->m_ItemBrusting && !bd->m_DropAnim &&
@@ -97,9 +111,24 @@ std::vector<OrvaneTreePanel::Throw> OrvaneTreePanel::StartThrow() {
         target->m_ItemBrusting = true;
         target->m_DropAnim = true;
         throws.push_back({target, piece->m_ItemType, piece->m_Color});
+        ThrowFruit(*piece, *target, kFruitAt[fruit]);
     }
     BoardFeedback::Sound("blockchange");
     return throws;
+}
+
+void OrvaneTreePanel::ThrowFruit(const Item& fruit, const Board& target,
+                                 engine::Vector3 hanging) const {
+    if (m_Board->MatchMgr == nullptr) return;
+    const engine::Vector3 head = m_Board->GetBoardPos();
+    const float half = MatchDefine::BoardWidth * 0.5f;
+    m_Board->MatchMgr->FlyPiece(
+        {.piece = &fruit,
+         .from = {head.x + half + hanging.x, head.y - half + hanging.y, head.z},
+         .to = target.GetBoardPos(),
+         .time = kFlightTime,
+         .startScale = kFruitStart,
+         .peakScale = kFruitPeak});
 }
 
 void OrvaneTreePanel::Land(const std::vector<Throw>& throws) {

@@ -5,7 +5,10 @@
 #include "board/panels/Panel.h"
 #include "data/enums/ColorType.h"
 #include "data/enums/ItemType.h"
+#include "engine/base/Math.h"
 #include "engine/core/Routine.h"
+
+class Item;
 
 // A four-cell item tree; the four cells share this one panel. Each hit grows a fruit; the
 // fourth throws the stage's four tree pieces onto plain pieces of the board. It never leaves.
@@ -36,6 +39,8 @@ private:
     void Grow();
     // Picks the targets and marks them; the pieces land after their flight.
     std::vector<Throw> StartThrow();
+    // The thrown piece's copy flies from where it hung on the tree to its target.
+    void ThrowFruit(const Item& fruit, const Board& target, engine::Vector3 hanging) const;
     static void Land(const std::vector<Throw>& throws);
     void Finish(const PanelAction& Complete);
 };

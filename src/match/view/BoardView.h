@@ -19,6 +19,7 @@ class Board;
 class Border;
 class Item;
 class MatchManager;
+class TimeBombItem;
 
 // The board as scene objects: one pooled object per cell under the game field, drawing the
 // cell's floor, its top panel and its piece, and taking the cell's touches. It follows the
@@ -37,11 +38,13 @@ public:
     std::vector<engine::Transform*> PieceSprites() const;
     // Sprite names the placeholder art draws from, by piece and panel.
     static std::string ItemSpriteName(const Board& board);
+    static std::string ItemSpriteName(const Item& shown);
     static std::string FloorSpriteName(const Board& board);
     static std::string PanelSpriteName(const Board& board);
 
     void MergeCopy(const Board& from, const Board& origin) override;
     void EatCopy(const Board& from, const Board& monster) override;
+    void FlyPiece(const PieceFlight& flight) override;
     // The pool name of the piece copies.
     static constexpr const char* kCopyName = "PieceCopy";
     // A copy's flight after it has grown: seconds to its target, the scale it ends at and
@@ -65,6 +68,9 @@ private:
         engine::SpriteRenderer* panel = nullptr;
         engine::SpriteRenderer* item = nullptr;
         engine::SpriteRenderer* glow = nullptr;
+        engine::SpriteRenderer* warning = nullptr;
+        engine::SpriteRenderer* count = nullptr;
+        engine::SpriteRenderer* exit = nullptr;
         engine::SpriteRenderer* panelGlow = nullptr;
         engine::Transform* shake = nullptr;
         float spin = 0;  // degrees the piece sprite has turned
@@ -73,6 +79,10 @@ private:
     // A rainbow piece spins, fast and with its glow behind it while charged, a full jelly
     // monster glows; every piece adds its own turn.
     void SyncLook(Cell& cell, const Item& item, float pieceScale);
+    // A time bomb shows its count on it and, with few moves left, a beating halo behind it.
+    void SyncTimeBomb(Cell& cell, const TimeBombItem* bomb, float pieceScale);
+    // A food exit squashes as food leaves through it.
+    void SyncFoodExit(Cell& cell);
     // An ice-cream creator flashes its glow when it gives ice cream.
     void SyncPanelGlow(Cell& cell);
     // The frame around the playable cells, rebuilt with every stage.
@@ -81,6 +91,8 @@ private:
     float FitScale(const engine::SpriteRenderer& sprite, float units);
     // A copy of the cell's piece, one unit nearer the camera; none without a pool or a piece.
     engine::GameObject* TakeCopy(const Board& from);
+    // A copy drawn with `sprite` at `at`, sized to a piece times `scale`.
+    engine::GameObject* TakeCopy(const std::string& sprite, engine::Vector3 at, float scale);
     void FlyCopy(const Board& from, engine::Vector3 to, const CopyFlight& flight);
 
     MatchManager* m_Mgr = nullptr;

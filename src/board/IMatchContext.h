@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BoardEffect.h"
+#include "board/PieceFlight.h"
 #include "board/TouchState.h"
 #include "data/enums/ColorType.h"
 
@@ -28,6 +29,8 @@ public:
     // A gimmick's effect over a cell; `index` picks its variant.
     virtual void PlayEffect(BoardEffect /*effect*/, const Board& /*at*/, int /*index*/,
                             ColorType /*color*/) {}
+    // Shows a piece copy thrown across the board; nothing is drawn without a board view.
+    virtual void FlyPiece(const PieceFlight& /*flight*/) {}
     // Adds the points of one cell's burst to the stage score.
     virtual void ScoreTextShow(int /*score*/, Board* /*board*/, ColorType /*color*/) {}
     // Touches count only while the stage is played and waits for a move.

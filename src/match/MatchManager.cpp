@@ -39,6 +39,7 @@
 #include "match/guide/Shuffler.h"
 #include "match/mission/MissionManager.h"
 #include "match/ports/IMatchEffects.h"
+#include "match/ports/IPieceCopies.h"
 #include "match/ports/IStageBanners.h"
 #include "match/ports/IStageFlow.h"
 #include "match/ports/IStageHud.h"
@@ -286,6 +287,10 @@ void MatchManager::BrustEffect(const Board& at, ColorType color, float scale) {
 void MatchManager::PlayEffect(BoardEffect effect, const Board& at, int index, ColorType color) {
     if (auto* effects = engine::Port<IMatchEffects>::Get())
         effects->GimmickEffect(effect, at, index, color);
+}
+
+void MatchManager::FlyPiece(const PieceFlight& flight) {
+    if (m_Copies != nullptr) m_Copies->FlyPiece(flight);
 }
 
 void MatchManager::ScoreTextShow(int score, Board* board, ColorType color) {

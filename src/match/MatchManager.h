@@ -184,6 +184,7 @@ public:
     void ScoreTextShow(int score, Board* board, ColorType color) override;
     void BrustEffect(const Board& at, ColorType color, float scale) override;
     void PlayEffect(BoardEffect effect, const Board& at, int index, ColorType color) override;
+    void FlyPiece(const PieceFlight& flight) override;
     bool TouchOpen() const override;
     bool IsBonusTime() const override { return m_MatchState == MatchState::BonusTime; }
     TouchState TouchMode() const override { return m_TouchState; }

@@ -49,6 +49,9 @@ public:
                     ColorType /*color*/) override {
         shownEffects.push_back({effect, index});
     }
+    void FlyPiece(const PieceFlight& flight) override {
+        flights.push_back({flight.piece->m_ItemType, flight.piece->m_Color, flight});
+    }
 
     // Rows from the top; missing rows and columns stay empty.
     void Fill(const std::vector<std::string>& rows) {
@@ -75,6 +78,13 @@ public:
         bool operator==(const ShownEffect&) const = default;
     };
     std::vector<ShownEffect> shownEffects;
+    // Every piece copy the gimmicks threw, in order, with the kind and colour it showed.
+    struct Thrown {
+        ItemType type;
+        ColorType color;
+        PieceFlight flight;
+    };
+    std::vector<Thrown> flights;
     ItemManager items;
     PanelManager panels;
     Stage stage;

@@ -82,14 +82,14 @@ TEST_F(ConveyerBeltTest, ThreeCellsCarryTheirPiecesOnAndTheLastComesRoundAsACopy
     EXPECT_EQ(static_cast<TimeBombItem&>(*At(2, 4)->m_Item).m_TimeBombCnt(), 3);
     EXPECT_EQ(At(3, 4)->m_Item->m_Color, ColorType::RED);
     EXPECT_EQ(At(4, 4)->m_Item->m_ItemType, ItemType::JellyMon);
-    EXPECT_EQ(static_cast<JellyMon&>(*At(4, 4)->m_Item).m_EatCount, 6);
+    EXPECT_EQ(static_cast<JellyMon&>(*At(4, 4)->m_Item).m_EatCnt, 6);
     EXPECT_EQ(TimeBombItem::m_Count, 1);
     for (int x = 2; x <= 4; ++x) EXPECT_TRUE(At(x, 4)->m_MatchingCheck) << x;
 
     // A second move brings the monster round with what it ate.
     MoveBelts(&completions);
     ASSERT_TRUE(At(2, 4)->m_Item);
-    EXPECT_EQ(static_cast<JellyMon&>(*At(2, 4)->m_Item).m_EatCount, 6);
+    EXPECT_EQ(static_cast<JellyMon&>(*At(2, 4)->m_Item).m_EatCnt, 6);
     EXPECT_EQ(At(3, 4)->m_Item->m_ItemType, ItemType::TimeBomb);
 }
 

@@ -65,7 +65,7 @@ TEST_F(GimmickPiecesTest, TimeBombCountsDownEachMoveWarnsAtFiveAndPulsesAfterThe
     auto* bomb = static_cast<TimeBombItem*>(
         At(0, 0)->GenItem(ItemType::TimeBomb, ColorType::RED, 0, false, false, false));
     EXPECT_EQ(bomb->m_TimeBombCnt(), 4);
-    EXPECT_TRUE(bomb->m_Warning);
+    EXPECT_TRUE(bomb->BurstEffect);
     EXPECT_FALSE(bomb->m_Pulse);
     SwitchingListener::ApplyAll();
     EXPECT_EQ(bomb->m_TimeBombCnt(), 3);
@@ -79,7 +79,7 @@ TEST_F(GimmickPiecesTest, TimeBombAboveFiveStaysQuietAndACopyKeepsItsCount) {
     auto* copy = static_cast<TimeBombItem*>(
         At(1, 0)->GenItem(ItemType::TimeBomb, ColorType::RED, 2, false, false, true));
     EXPECT_EQ(fresh->m_TimeBombCnt(), 7);
-    EXPECT_FALSE(fresh->m_Warning);
+    EXPECT_FALSE(fresh->BurstEffect);
     EXPECT_EQ(copy->m_TimeBombCnt(), 2);
     // A bomb that left the board no longer counts down.
     At(0, 0)->ItemDestroy();

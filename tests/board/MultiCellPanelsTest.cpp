@@ -48,6 +48,17 @@ protected:
         test_support::RegisterForTest<IMissionSink>(*steles);
     }
 
+    // A tree from (x, y) that throws two red line pieces and two blue bombs.
+    void PlantTree(int x, int y) {
+        stage.OrvaneTreeItem = {ItemType::Line_X, ItemType::Bomb, ItemType::Line_Y, ItemType::Bomb};
+        stage.OrvaneTreeItemColor = {ColorType::RED, ColorType::BLUE, ColorType::RED,
+                                     ColorType::BLUE};
+        At(x, y)->GenPanel(PanelType::OrvaneTree_A, 1, 0, "");
+        At(x + 1, y)->GenPanel(PanelType::OrvaneTree_B, 1, 0, "");
+        At(x, y + 1)->GenPanel(PanelType::OrvaneTree_C, 1, 0, "");
+        At(x + 1, y + 1)->GenPanel(PanelType::OrvaneTree_D, 1, 0, "");
+    }
+
     void PlaceCake(int x, int y, int defence) {
         At(x, y)->GenPanel(PanelType::Cake_A, defence, 0, "");
         At(x + 1, y)->GenPanel(PanelType::Cake_B, defence, 0, "");
@@ -146,12 +157,7 @@ TEST_F(MultiCellPanelsTest, SteleOffsetsPointAtTheMiddleOfTheirArea) {
 }
 
 TEST_F(MultiCellPanelsTest, TreesFourthFruitThrowsOnlyAsManyPiecesAsThereArePlainOnes) {
-    stage.OrvaneTreeItem = {ItemType::Line_X, ItemType::Bomb, ItemType::Line_Y, ItemType::Bomb};
-    stage.OrvaneTreeItemColor = {ColorType::RED, ColorType::BLUE, ColorType::RED, ColorType::BLUE};
-    At(0, 0)->GenPanel(PanelType::OrvaneTree_A, 1, 0, "");
-    At(1, 0)->GenPanel(PanelType::OrvaneTree_B, 1, 0, "");
-    At(0, 1)->GenPanel(PanelType::OrvaneTree_C, 1, 0, "");
-    At(1, 1)->GenPanel(PanelType::OrvaneTree_D, 1, 0, "");
+    PlantTree(0, 0);
     Fill({"..", "..", "", "", "", "", "", "", "....RG"});
     auto* tree = At(0, 0)->GetPanel<OrvaneTreePanel>();
     ASSERT_EQ(At(1, 1)->GetPanel<OrvaneTreePanel>(), tree);
@@ -170,6 +176,36 @@ TEST_F(MultiCellPanelsTest, TreesFourthFruitThrowsOnlyAsManyPiecesAsThereArePlai
     // The tree stays, takes no score and reports nothing.
     EXPECT_NE(At(0, 0)->GetPanel(PanelType::OrvaneTree_A), nullptr);
     EXPECT_TRUE(shownScores.empty());
+}
+
+TEST_F(MultiCellPanelsTest, TreesThrownPiecesFlyFromTheCanopyOntoTheCellsTheyTurn) {
+    PlantTree(3, 3);
+    Fill({"YYGG", "", "", "", "", "", "", "", "....RG"});
+    At(3, 3)->GetPanel<OrvaneTreePanel>()->OrvaneCnt = OrvaneTreePanel::kFruits - 1;
+    At(3, 3)->PanelBrust(nullptr);
+    ASSERT_EQ(flights.size(), 4u);
+    const engine::Vector3 head = At(3, 3)->GetBoardPos();
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Thrown& thrown = flights[i];
+        const PieceFlight& f = thrown.flight;
+        EXPECT_EQ(thrown.type, stage.OrvaneTreeItem[i]);
+        EXPECT_EQ(thrown.color, stage.OrvaneTreeItemColor[i]);
+        // It leaves from within the tree's two by two square.
+        EXPECT_GT(f.from.x, head.x);
+        EXPECT_LT(f.from.x, head.x + 0.72f);
+        EXPECT_LT(f.from.y, head.y);
+        EXPECT_GT(f.from.y, head.y - 0.72f);
+        EXPECT_FLOAT_EQ(f.time, OrvaneTreePanel::kFlightTime);
+        // And lands on the cell that now holds its piece.
+        const Board* target = nullptr;
+        for (Board* bd : grid.Cells())
+            if (bd->GetBoardPos() == f.to) target = bd;
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->m_Item);
+        EXPECT_EQ(target->m_Item->m_ItemType, thrown.type);
+        EXPECT_EQ(target->m_Item->m_Color, thrown.color);
+    }
 }
 
 }  // namespace

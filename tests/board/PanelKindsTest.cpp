@@ -177,6 +177,37 @@ TEST_F(PanelKindsTest, EveryBurstKeyTakesOneLockOffEveryCage) {
     EXPECT_EQ(Board::m_ListBottlePanel.size(), 1u);
 }
 
+TEST_F(PanelKindsTest, EveryBurstKeyFliesAsACopyFromItsCellToEveryCage) {
+    At(0, 0)->GenPanel(PanelType::Bottle_Cage, 2, 0, "");
+    At(8, 8)->GenPanel(PanelType::Bottle_Cage, 3, 0, "");
+    At(4, 4)->GenItem(ItemType::Key, ColorType::BLUE, 0, false, false, false);
+    At(5, 5)->GenItem(ItemType::Key, ColorType::GREEN, 0, false, false, false);
+    At(4, 4)->Brust(false, 0, true, false);
+    At(5, 5)->Brust(false, 0, true, false);
+    struct Expected {
+        Board* key;
+        Board* cage;
+        ColorType color;
+    };
+    // Cages are visited from the last listed to the first.
+    const Expected expected[] = {{At(4, 4), At(8, 8), ColorType::BLUE},
+                                 {At(4, 4), At(0, 0), ColorType::BLUE},
+                                 {At(5, 5), At(8, 8), ColorType::GREEN},
+                                 {At(5, 5), At(0, 0), ColorType::GREEN}};
+    ASSERT_EQ(flights.size(), std::size(expected));
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Thrown& thrown = flights[i];
+        const PieceFlight& f = thrown.flight;
+        EXPECT_EQ(thrown.type, ItemType::Key);
+        EXPECT_EQ(thrown.color, expected[i].color);
+        EXPECT_EQ(f.from, expected[i].key->GetBoardPos());
+        EXPECT_EQ(f.to, expected[i].cage->GetBoardPos());
+        EXPECT_FLOAT_EQ(f.time, 0.7f);
+        EXPECT_TRUE(f.shine);
+    }
+}
+
 TEST_F(PanelKindsTest, OpenCageIgnoresALateKeyAndLeavesOtherHitsPending) {
     At(0, 0)->GenPanel(PanelType::Bottle_Cage, 1, 0, "");
     std::shared_ptr<BottleCagePanel> cage = Board::m_ListBottlePanel.front();

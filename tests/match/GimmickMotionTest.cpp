@@ -147,7 +147,7 @@ const std::vector<MotionCase>& MotionCases() {
          "icecream_grows",
          0,
          [](GimmickMotionTest& t) {
-             return t.At(4, 4)->GetPanel<IceCreamCreatorPanel>()->m_GlowAlpha;
+             return t.At(4, 4)->GetPanel<IceCreamCreatorPanel>()->AlphaAnimationRenderer;
          },
          {{0.1f, 0.4f}, {0.25f, 1.0f}, {0.55f, 0.6f}, {1.0f, 0.0f}}},
         {"NewIceCreamGrowsInPastItsSize",

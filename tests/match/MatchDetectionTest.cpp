@@ -183,7 +183,7 @@ TEST_F(MatchDetectionTest, HungryJellyMonsterEatsTheShape) {
     auto* step = static_cast<MatchingStep*>(mgr.GetStep(StepType::Matching));
     EXPECT_TRUE(step->m_IsJellyMon);
     EXPECT_EQ(step->m_JellyMon, monster);
-    EXPECT_EQ(monster->m_EatCount, 2);
+    EXPECT_EQ(monster->m_EatCnt, 2);
     EXPECT_EQ(monster->m_EatAnimations, 1);
     EXPECT_FALSE(ItemAt(0, 0)->m_BrustSound);
 }
@@ -194,7 +194,7 @@ TEST_F(MatchDetectionTest, FullJellyMonsterEatsNothing) {
     monster->m_IsFull = true;
     At(0, 0)->m_MatchingCheck = true;
     Check();
-    EXPECT_EQ(monster->m_EatCount, 0);
+    EXPECT_EQ(monster->m_EatCnt, 0);
     EXPECT_TRUE(ItemAt(0, 0)->m_BrustSound);
 }
 

@@ -64,7 +64,7 @@ JellyMon::JellyMon() {
 }
 
 void JellyMon::Init(Board* board, ItemType type, ColorType color, int val, bool copy) {
-    m_EatCount = 0;
+    m_EatCnt = 0;
     m_IsFull = false;
     Item::Init(board, type, color, val, copy);
     m_BrustJellyMon = nullptr;
@@ -205,16 +205,16 @@ void JellyMon::SetFullSprite() {
 
 void JellyMon::EatCount() {
     const bool wasFull = m_IsFull;
-    m_EatCount += 1;
-    m_IsFull = m_EatCount >= MaxEatCnt;
+    m_EatCnt += 1;
+    m_IsFull = m_EatCnt >= MaxEatCnt;
     if (m_IsFull && !wasFull && firstFullJellyMon && m_Board != nullptr &&
         m_Board->MatchMgr != nullptr && m_Board->MatchMgr->StageIndex() == kTutorialStage)
         firstFullJellyMon = false;
 }
 
 void JellyMon::CopyJellyMon(int eatcnt) {
-    m_EatCount = eatcnt;
-    m_IsFull = m_EatCount >= MaxEatCnt;
+    m_EatCnt = eatcnt;
+    m_IsFull = m_EatCnt >= MaxEatCnt;
     if (m_IsFull) {
         SetFullSprite();
     } else {

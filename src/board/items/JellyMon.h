@@ -31,7 +31,8 @@ public:
 
     // Full from MaxEatCnt eaten pieces on: it shows its full look and may be flown.
     bool m_IsFull = false;
-    int m_EatCount = 0;
+    // Matched pieces eaten.
+    int m_EatCnt = 0;
     int m_EatAnimations = 0;
     // An eating animation started and its end has not been handled yet.
     bool EatAnim = true;

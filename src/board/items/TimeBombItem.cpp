@@ -1,5 +1,7 @@
 #include "board/items/TimeBombItem.h"
 
+#include <string>
+
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
 #include "board/BoardTweens.h"
@@ -17,8 +19,9 @@ void TimeBombItem::Init(Board* board, ItemType type, ColorType color, int val, b
 
 void TimeBombItem::SetTimeBombCnt(int count) {
     m_Value = count;
-    m_Warning = count <= kWarningCount;
-    m_Pulse = m_Warning && !firstset;
+    m_TextMesh = std::to_string(count);
+    BurstEffect = count <= kWarningCount;
+    m_Pulse = BurstEffect && !firstset;
     firstset = false;
     if (m_Pulse) Pulse();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "board/ActiveCount.h"
 #include "board/items/Item.h"
 #include "board/items/SwitchingListener.h"
@@ -14,10 +16,13 @@ public:
     static constexpr float kPulseTime = 0.3f;
     static constexpr int kPulseLoops = 2;
 
+    // The count as drawn on the piece.
+    std::string m_TextMesh;
+    // The warning effect is on: 5 or fewer moves left.
+    bool BurstEffect = false;
     // The next count change is the first since Init: it shows the warning without a pulse.
     bool firstset = true;
-    // The warning glow is on (5 or less left), and the pulse of the latest change.
-    bool m_Warning = false;
+    // The latest change pulsed the piece.
     bool m_Pulse = false;
 
     int m_TimeBombCnt() const { return m_Value; }

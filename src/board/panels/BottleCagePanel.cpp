@@ -12,8 +12,11 @@
 
 namespace {
 
-// The key's flight from its cell to the cage.
+// The key's flight from its cell to the cage: it swells to this scale on the way and
+// settles a little under its size as it lands.
 constexpr float kFlightTime = 0.7f;
+constexpr float kFlightPeak = 1.5f;
+constexpr float kFlightLand = 0.9f;
 
 struct LockEffect {
     BoardEffect effect;
@@ -33,13 +36,22 @@ void BottleCagePanel::Brust(Board* /*arroundRoot*/, PanelAction Complete) {
     if (Complete) Complete(false, this);
 }
 
-void BottleCagePanel::BottleBrust(const KeyItem& /*key*/) {
+void BottleCagePanel::BottleBrust(const KeyItem& key) {
     auto self = std::find_if(Board::m_ListBottlePanel.begin(), Board::m_ListBottlePanel.end(),
                              [this](const auto& cage) { return cage.get() == this; });
     if (m_Board == nullptr || Defence <= 0 || self == Board::m_ListBottlePanel.end()) return;
     isAnim = true;
     m_PendingKeys += 1;
     m_Board->m_PanelBrusting_Ctn += 1;
+    if (key.m_Board != nullptr && m_Board->MatchMgr != nullptr) {
+        m_Board->MatchMgr->FlyPiece({.piece = &key,
+                                     .from = key.m_Board->GetBoardPos(),
+                                     .to = m_Board->GetBoardPos(),
+                                     .time = kFlightTime,
+                                     .peakScale = kFlightPeak,
+                                     .endScale = kFlightLand,
+                                     .shine = true});
+    }
     // Opening removes the cage from the lists that own it: the flight keeps it alive.
     std::shared_ptr<BottleCagePanel> keep = *self;
     if (!m_Board->RunOnHost(Co_KeyFlight(keep, StageLifetime::Current()))) keep->KeyArrived();

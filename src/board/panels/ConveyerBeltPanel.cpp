@@ -198,7 +198,7 @@ void ConveyerBeltPanel::StartMove(ItemAction Complete) {
         return;
     }
     if (auto* monster = dynamic_cast<JellyMon*>(copy))
-        monster->CopyJellyMon(static_cast<const JellyMon&>(leaving).m_EatCount);
+        monster->CopyJellyMon(static_cast<const JellyMon&>(leaving).m_EatCnt);
     Board* cell = m_Board;
     const engine::Vector3 to = cell->GetBoardPos() + EndDepth(m_ConveyerBeltInfo.Dir_In);
     GlidePiece(*cell, *copy, to + SideOffset(m_ConveyerBeltInfo.Dir_In), to, GlideTime(),

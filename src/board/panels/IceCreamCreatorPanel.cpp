@@ -9,8 +9,9 @@ void IceCreamCreatorPanel::CreateAnimation() {
     BoardTweens::Play(
         BoardTweens::StageSequence()
             .Append(BoardTweens::Drive<IceCreamCreatorPanel>(
-                *this, &IceCreamCreatorPanel::m_GlowAlpha, m_GlowAlpha, 1.0f, kGlowUp))
+                *this, &IceCreamCreatorPanel::AlphaAnimationRenderer, AlphaAnimationRenderer, 1.0f,
+                kGlowUp))
             .Append(BoardTweens::Drive<IceCreamCreatorPanel>(
-                *this, &IceCreamCreatorPanel::m_GlowAlpha, 1.0f, 0.0f, kGlowDown)),
+                *this, &IceCreamCreatorPanel::AlphaAnimationRenderer, 1.0f, 0.0f, kGlowDown)),
         m_Board != nullptr && m_Board->m_Host != nullptr);
 }

@@ -9,8 +9,9 @@ public:
     static constexpr float kGlowUp = 0.25f;
     static constexpr float kGlowDown = 0.75f;
 
-    // The glow over the creator, 0 (none) to 1; it flashes when the creator gives ice cream.
-    float m_GlowAlpha = 0.0f;
+    // The alpha of the glow drawn over the creator, 0 (none) to 1; it flashes when the
+    // creator gives ice cream.
+    float AlphaAnimationRenderer = 0.0f;
 
     void Brust(Board* /*arroundRoot*/, PanelAction Complete) override {
         if (Complete) Complete(false, this);

@@ -31,6 +31,11 @@ engine::Tween Drive(engine::Object& owner, float& value, float from, float to, f
         .SetEase(engine::Ease::Linear);
 }
 
+// A thrown fruit leaves the canopy a little smaller than a piece, swells to twice its size
+// half way and lands at its size.
+constexpr float kFruitStart = 0.75f;
+constexpr float kFruitPeak = 2.0f;
+
 bool TakesFruit(const Board* bd) {
     return bd != nullptr && !bd->m_ItemBrusting && !bd->m_DropAnim &&
            dynamic_cast<const NormalItem*>(bd->m_Item.get()) != nullptr;
@@ -135,9 +140,22 @@ std::vector<OrvaneTreePanel::Throw> OrvaneTreePanel::StartThrow() {
         target->m_ItemBrusting = true;
         target->m_DropAnim = true;
         throws.push_back({target, piece->m_ItemType, piece->m_Color});
+        ThrowFruit(*piece, *target, m_ListOrvane[fruit].m_LocalPosition);
     }
     BoardFeedback::Sound("blockchange");
     return throws;
+}
+
+void OrvaneTreePanel::ThrowFruit(const Item& fruit, const Board& target,
+                                 engine::Vector3 hanging) const {
+    if (m_Board->MatchMgr == nullptr) return;
+    const engine::Vector3 head = m_Board->GetBoardPos();
+    m_Board->MatchMgr->FlyPiece({.piece = &fruit,
+                                 .from = {head.x + hanging.x, head.y + hanging.y, head.z},
+                                 .to = target.GetBoardPos(),
+                                 .time = kFlightTime,
+                                 .startScale = kFruitStart,
+                                 .peakScale = kFruitPeak});
 }
 
 void OrvaneTreePanel::Land(const std::vector<Throw>& throws) {

@@ -10,6 +10,8 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Sequence.h"
 
+class Item;
+
 // A four-cell item tree; the four cells share this one panel. Each hit grows a fruit; the
 // fourth throws the stage's four tree pieces onto plain pieces of the board. It never leaves.
 class OrvaneTreePanel : public Panel {
@@ -60,6 +62,9 @@ private:
     void Play(engine::Sequence sequence);
     // Picks the targets and marks them; the pieces land after their flight.
     std::vector<Throw> StartThrow();
+    // The thrown piece's copy flies from where it hung on the tree (`hanging`, from the head
+    // cell) to its target.
+    void ThrowFruit(const Item& fruit, const Board& target, engine::Vector3 hanging) const;
     static void Land(const std::vector<Throw>& throws);
     void Finish(const PanelAction& Complete);
 };

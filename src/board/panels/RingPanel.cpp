@@ -1,14 +1,18 @@
 #include "board/panels/RingPanel.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "board/Board.h"
 #include "board/BoardFeedback.h"
 #include "board/IMatchContext.h"
 #include "board/PieceGlide.h"
+#include "board/StageLifetime.h"
 #include "board/items/Item.h"
 #include "board/panels/PanelColor.h"
 #include "engine/base/Random.h"
+#include "engine/core/Behaviour.h"
 
 namespace {
 
@@ -36,18 +40,35 @@ void RingPanel::Brust(Board* arroundRoot, PanelAction Complete) {
         return;
     }
     m_Catching = true;
-    m_Board->m_ItemBrusting = true;
-    const engine::Vector3 from = arroundRoot->m_Item->m_Position;
-    m_Board->m_Item = std::move(arroundRoot->m_Item);
-    m_Board->m_Item->m_Board = m_Board;
-    arroundRoot->m_MatchingCheck = true;
+    Catch(*arroundRoot);
     if (Complete) Complete(true, this);
+    // Turning the piece removes the ring from the stack that owns it: the routine keeps it.
+    auto self = std::find_if(m_Board->m_ListPanel.begin(), m_Board->m_ListPanel.end(),
+                             [this](const auto& panel) { return panel.get() == this; });
+    if (self != m_Board->m_ListPanel.end() &&
+        m_Board->RunOnHost(
+            Co_ItemCombine(std::static_pointer_cast<RingPanel>(*self), StageLifetime::Current())))
+        return;
+    if (!m_Board->m_DropAnim) TurnIntoLine();
+}
+
+void RingPanel::Catch(Board& arroundRoot) {
+    m_Board->m_ItemBrusting = true;
+    const engine::Vector3 from = arroundRoot.m_Item->m_Position;
+    m_Board->m_Item = std::move(arroundRoot.m_Item);
+    m_Board->m_Item->m_Board = m_Board;
+    arroundRoot.m_MatchingCheck = true;
     m_Board->m_DropAnim = true;
     GlidePiece(*m_Board, *m_Board->m_Item, from, m_Board->GetBoardPos(), kCatchTime,
-               engine::Ease::InOutQuad, [this] {
-                   m_Board->m_DropAnim = false;
-                   TurnIntoLine();
-               });
+               engine::Ease::InOutQuad, [cell = m_Board] { cell->m_DropAnim = false; });
+}
+
+engine::Routine RingPanel::Co_ItemCombine(std::shared_ptr<RingPanel> self, unsigned generation) {
+    while (self->m_Board != nullptr && self->m_Board->m_DropAnim) {
+        co_await engine::NextFrame{};
+        if (!StageLifetime::IsCurrent(generation)) co_return;
+    }
+    if (self->m_Board != nullptr) self->TurnIntoLine();
 }
 
 void RingPanel::TurnIntoLine() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "board/panels/Panel.h"
 #include "data/enums/ColorType.h"
+#include "engine/core/Routine.h"
 
 // A ring that catches a plain piece of its colour falling in and turns it into a line piece.
 class RingPanel : public Panel {
@@ -18,6 +21,10 @@ protected:
     bool SpriteOnInit() const override { return false; }
 
 private:
+    // The piece of `arroundRoot` falls into the ring cell.
+    void Catch(Board& arroundRoot);
+    // Waits for the caught piece to land, then turns it into a line piece.
+    engine::Routine Co_ItemCombine(std::shared_ptr<RingPanel> self, unsigned generation);
     void TurnIntoLine();
 
     bool m_Catching = false;

@@ -9,6 +9,7 @@
 #include "board/view/BoardArtPieces.h"
 #include "board/view/BoardSpriteName.h"
 #include "board/view/EffectArt.h"
+#include "board/view/TimeBombArt.h"
 #include "board/view/PieceFrameArt.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/PlaceholderPaint.h"
@@ -145,4 +146,5 @@ void BoardArt::Register(PlaceholderArt& art) {
     PieceFrameArt::Register(art);
     art.AddRule(&BoardArt::Draw);
     EffectArt::Register(art);
+    TimeBombArt::Register(art);
 }

@@ -36,6 +36,7 @@ void BaseStep::CheckFood() {
         Board* bd = arrival->m_Board;
         if (bd == nullptr || bd->m_DropAnim || bd->m_ItemBrusting) continue;
         if (dynamic_cast<FoodItem*>(bd->m_Item.get()) == nullptr) continue;
+        arrival->ArvAnim();
         bd->Take();
     }
 }

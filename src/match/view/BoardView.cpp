@@ -7,9 +7,11 @@
 
 #include "board/Board.h"
 #include "board/MatchDefine.h"
+#include "board/PieceFlight.h"
 #include "board/items/Item.h"
 #include "board/items/JellyMon.h"
 #include "board/items/RainbowItem.h"
+#include "board/items/TimeBombItem.h"
 #include "board/panels/ConveyerBeltPanel.h"
 #include "board/panels/EmptyPanel.h"
 #include "board/panels/FoodArvPanel.h"
@@ -18,6 +20,7 @@
 #include "board/view/BoardSpriteName.h"
 #include "board/view/Border.h"
 #include "board/view/GravityDisplayer.h"
+#include "board/view/TimeBombArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/pool/ObjectPool.h"
@@ -64,11 +67,24 @@ constexpr float kCopyFlyFrom = 0.15f;
 // A merge lands at 0.3 s; the new piece shows 0.1 s later and the copies stay 0.1 s more.
 constexpr BoardView::CopyFlight kMergeFlight{0.15f, 1.0f, 0.05f, 0.2f};
 constexpr BoardView::CopyFlight kEatFlight{0.25f, 0.5f, 0.2f, 0.15f};
+// A time bomb's count lies just in front of it; its warning halo, behind it, beats faster
+// than a rainbow's glow.
+constexpr float kCountBefore = 0.01f;
+constexpr float kWarningSize = 1.35f;
+constexpr float kWarningRate = 4.0f;
+// A thrown key's shine lies just behind it, a share larger than a piece.
+constexpr const char* kShineSprite = "fx_glow";
+constexpr float kShineBehind = 0.01f;
+constexpr float kShineSize = 1.4f;
 
 const PoolTemplate& CopyTemplate() {
     static const PoolTemplate copy{
         BoardView::kCopyName, [](engine::GameObject& object) {
             engine::GameObject::Create("Sprite", &object)->AddComponent<engine::SpriteRenderer>();
+            auto* shine = engine::GameObject::Create("Shine", &object)
+                              ->AddComponent<engine::SpriteRenderer>();
+            shine->SetSprite(kShineSprite);
+            shine->SetSortingOrder(kCopyOrder);
         }};
     return copy;
 }
@@ -114,6 +130,15 @@ const PoolTemplate& CellTemplate() {
             glow->SetSprite(kGlowSprite);
             glow->SetSortingOrder(kItemOrder);
             glow->SetEnabled(false);
+            auto* warning = engine::GameObject::Create("Warning", &object)
+                                ->AddComponent<engine::SpriteRenderer>();
+            warning->SetSprite(TimeBombArt::kWarningSprite);
+            warning->SetSortingOrder(kItemOrder);
+            warning->SetEnabled(false);
+            auto* count = engine::GameObject::Create("Count", &object)
+                              ->AddComponent<engine::SpriteRenderer>();
+            count->SetSortingOrder(kItemOrder);
+            count->SetEnabled(false);
             auto* panelGlow = engine::GameObject::Create("PanelGlow", &object)
                                   ->AddComponent<engine::SpriteRenderer>();
             panelGlow->SetSprite(kGlowSprite);
@@ -162,15 +187,23 @@ void BoardView::Awake() {
 }
 
 engine::GameObject* BoardView::TakeCopy(const Board& from) {
-    if (ObjectPool::Instance == nullptr || !from.m_Item) return nullptr;
+    if (!from.m_Item) return nullptr;
+    return TakeCopy(ItemSpriteName(from), PiecePosition(from), from.m_Item->m_Scale);
+}
+
+engine::GameObject* BoardView::TakeCopy(const std::string& spriteName, engine::Vector3 at,
+                                        float scale) {
+    if (ObjectPool::Instance == nullptr || spriteName.empty()) return nullptr;
     engine::GameObject* copy = ObjectPool::Instance->GetObject(CopyTemplate(), &gameObject());
-    copy->transform().SetLocalPosition(NearerCamera(PiecePosition(from)));
+    copy->transform().SetLocalPosition(NearerCamera(at));
     copy->transform().SetLocalScale({1, 1, 1});
     auto* sprite = copy->FindChild("Sprite")->GetComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(ItemSpriteName(from));
+    sprite->SetSprite(spriteName);
     sprite->SetSortingOrder(kCopyOrder);
-    const float s = FitScale(*sprite, MatchDefine::BoardWidth * kFill) * from.m_Item->m_Scale;
+    const float s = FitScale(*sprite, MatchDefine::BoardWidth * kFill) * scale;
     sprite->transform().SetLocalScale({s, s, 1});
+    auto* shine = copy->FindChild("Shine")->GetComponent<engine::SpriteRenderer>();
+    shine->SetEnabled(false);
     return copy;
 }
 
@@ -180,6 +213,32 @@ void BoardView::MergeCopy(const Board& from, const Board& origin) {
 
 void BoardView::EatCopy(const Board& from, const Board& monster) {
     FlyCopy(from, PiecePosition(monster), kEatFlight);
+}
+
+void BoardView::FlyPiece(const PieceFlight& flight) {
+    if (flight.piece == nullptr) return;
+    engine::GameObject* copy = TakeCopy(PieceSpriteName(*flight.piece), flight.from, 1.0f);
+    if (copy == nullptr) return;
+    engine::Transform& t = copy->transform();
+    t.SetLocalScale({flight.startScale, flight.startScale, 1});
+    if (flight.shine) {
+        auto* shine = copy->FindChild("Shine")->GetComponent<engine::SpriteRenderer>();
+        shine->SetEnabled(true);
+        const float s = FitScale(*shine, MatchDefine::BoardWidth * kShineSize);
+        shine->transform().SetLocalScale({s, s, 1});
+        shine->transform().SetLocalPosition({0, 0, kShineBehind});
+    }
+    const float half = flight.time * 0.5f;
+    engine::Sequence sequence = engine::Sequence::Create();
+    sequence.Insert(
+        0, engine::Tween::Scale(t, flight.peakScale, half).SetEase(engine::Ease::OutCubic));
+    sequence.Insert(half,
+                    engine::Tween::Scale(t, flight.endScale, half).SetEase(engine::Ease::InCubic));
+    sequence.Insert(0, engine::Tween::LocalMove(t, NearerCamera(flight.to), flight.time)
+                           .SetEase(engine::Ease::Linear));
+    sequence.SetTarget(t).OnComplete([copy] {
+        if (ObjectPool::Instance != nullptr) ObjectPool::Instance->Restore(copy);
+    });
 }
 
 void BoardView::FlyCopy(const Board& from, engine::Vector3 to, const CopyFlight& flight) {
@@ -212,6 +271,9 @@ void BoardView::Build(MatchManager& mgr) {
             cell.panel = cell.object->FindChild("Panel")->GetComponent<engine::SpriteRenderer>();
             cell.item = cell.object->FindChild("Item")->GetComponent<engine::SpriteRenderer>();
             cell.glow = cell.object->FindChild("Glow")->GetComponent<engine::SpriteRenderer>();
+            cell.warning =
+                cell.object->FindChild("Warning")->GetComponent<engine::SpriteRenderer>();
+            cell.count = cell.object->FindChild("Count")->GetComponent<engine::SpriteRenderer>();
             cell.panelGlow =
                 cell.object->FindChild("PanelGlow")->GetComponent<engine::SpriteRenderer>();
             cell.shake = &cell.object->FindChild("Shake")->transform();
@@ -228,7 +290,6 @@ void BoardView::Build(MatchManager& mgr) {
         cell.object->transform().SetLocalPosition(cell.board->GetBoardPos());
         cell.floor->SetSortingOrder(kFloorOrder);
         cell.item->SetSortingOrder(kItemOrder);
-        SyncEdge(cell);
         Sync(cell);
     }
     m_Border->SetBorderMesh(Border::PlayableCells(mgr.m_ListBoard));
@@ -324,7 +385,11 @@ void BoardView::SyncEdge(Cell& cell) {
     t.SetLocalPosition({edge->m_LocalPosition.x, edge->m_LocalPosition.y, kEdgeBehindPiece});
     t.SetLocalRotation(edge->m_LocalRotation);
     const float s = FitScale(*cell.edge, MatchDefine::BoardWidth);
-    t.SetLocalScale({s, s, 1});
+    // A food exit squashes as food leaves through it.
+    const engine::Vector2 squash = edge == cell.board->m_FoodArrive
+                                       ? cell.board->m_FoodArrive->ArvScale(engine::Time::time())
+                                       : engine::Vector2{1, 1};
+    t.SetLocalScale({s * squash.x, s * squash.y, 1});
 }
 
 float BoardView::FitScale(const engine::SpriteRenderer& sprite, float units) {
@@ -366,6 +431,7 @@ void BoardView::Sync(Cell& cell) {
     SyncPanelGlow(cell);
     SyncBelt(cell);
     SyncTree(cell);
+    SyncEdge(cell);
 
     const Item* item = bd.m_Item.get();
     const std::optional<FallView> fall = item ? m_Mgr->m_Gravity.View(item) : std::nullopt;
@@ -379,6 +445,7 @@ void BoardView::Sync(Cell& cell) {
     cell.item->SetEnabled(shown);
     if (!shown) {
         cell.glow->SetEnabled(false);
+        SyncTimeBomb(cell, nullptr, 0);
         return;
     }
     cell.item->SetSprite(ItemSpriteName(bd));
@@ -390,14 +457,33 @@ void BoardView::Sync(Cell& cell) {
     cell.item->transform().SetLocalPosition(
         {pos.x - home.x + shake.x, pos.y - home.y + shake.y, pos.z - home.z + shake.z});
     SyncLook(cell, *item, scale);
+    SyncTimeBomb(cell, dynamic_cast<const TimeBombItem*>(item), scale);
+}
+
+void BoardView::SyncTimeBomb(Cell& cell, const TimeBombItem* bomb, float pieceScale) {
+    cell.count->SetEnabled(bomb != nullptr);
+    cell.warning->SetEnabled(bomb != nullptr && bomb->BurstEffect);
+    if (bomb == nullptr) return;
+    const engine::Vector3 at = cell.item->transform().localPosition();
+    cell.count->SetSprite(TimeBombArt::CountSprite(bomb->m_TimeBombCnt()));
+    const float s = FitScale(*cell.count, MatchDefine::BoardWidth * kFill) * pieceScale;
+    cell.count->transform().SetLocalScale({s, s, 1});
+    cell.count->transform().SetLocalPosition({at.x, at.y, at.z - kCountBefore});
+    if (!bomb->BurstEffect) return;
+    const float breath =
+        1 + kGlowBreath * std::sin(engine::Time::time() * kWarningRate * 2 * engine::Mathf::PI);
+    const float w =
+        FitScale(*cell.warning, MatchDefine::BoardWidth * kWarningSize) * pieceScale * breath;
+    cell.warning->transform().SetLocalScale({w, w, 1});
+    cell.warning->transform().SetLocalPosition({at.x, at.y, at.z + kGlowBehind});
 }
 
 void BoardView::SyncPanelGlow(Cell& cell) {
     const auto* creator = cell.board->GetPanel<IceCreamCreatorPanel>();
-    const bool lit = creator != nullptr && creator->m_GlowAlpha > 0;
+    const bool lit = creator != nullptr && creator->AlphaAnimationRenderer > 0;
     cell.panelGlow->SetEnabled(lit);
     if (!lit) return;
-    cell.panelGlow->SetColor({1, 1, 1, creator->m_GlowAlpha});
+    cell.panelGlow->SetColor({1, 1, 1, creator->AlphaAnimationRenderer});
     const float s = FitScale(*cell.panelGlow, MatchDefine::BoardWidth * kGlowSize);
     cell.panelGlow->transform().SetLocalScale({s, s, 1});
 }

@@ -21,6 +21,7 @@ class Border;
 class Item;
 class MatchManager;
 class Panel;
+class TimeBombItem;
 
 // The board as scene objects: one pooled object per cell under the game field, drawing the
 // cell's floor, its top panel and its piece, and taking the cell's touches. It follows the
@@ -47,6 +48,7 @@ public:
 
     void MergeCopy(const Board& from, const Board& origin) override;
     void EatCopy(const Board& from, const Board& monster) override;
+    void FlyPiece(const PieceFlight& flight) override;
     // The pool name of the piece copies.
     static constexpr const char* kCopyName = "PieceCopy";
     // A copy's flight after it has grown: seconds to its target, the scale it ends at and
@@ -70,6 +72,8 @@ private:
         engine::SpriteRenderer* panel = nullptr;
         engine::SpriteRenderer* item = nullptr;
         engine::SpriteRenderer* glow = nullptr;
+        engine::SpriteRenderer* warning = nullptr;
+        engine::SpriteRenderer* count = nullptr;
         engine::SpriteRenderer* panelGlow = nullptr;
         engine::Transform* shake = nullptr;
         engine::SpriteRenderer* edge = nullptr;
@@ -77,12 +81,14 @@ private:
         GimmickMarks marks;
     };
     void Sync(Cell& cell);
-    // The cell's edge panel, placed once per stage: it never moves.
+    // The cell's warp end or food exit on its edge; a food exit squashes as food leaves.
     void SyncEdge(Cell& cell);
     static std::string SpriteOf(const Panel& panel);
     // A rainbow piece spins, fast and with its glow behind it while charged, a full jelly
     // monster glows; every piece adds its own turn.
     void SyncLook(Cell& cell, const Item& item, float pieceScale);
+    // A time bomb shows its count on it and, with few moves left, a beating halo behind it.
+    void SyncTimeBomb(Cell& cell, const TimeBombItem* bomb, float pieceScale);
     // An ice-cream creator flashes its glow when it gives ice cream.
     void SyncPanelGlow(Cell& cell);
     // A belt cell turns or mirrors its segment, shows its arrows while it moves and the glow
@@ -97,6 +103,8 @@ private:
     float FitScale(const engine::SpriteRenderer& sprite, float units);
     // A copy of the cell's piece, one unit nearer the camera; none without a pool or a piece.
     engine::GameObject* TakeCopy(const Board& from);
+    // A copy drawn with `sprite` at `at`, sized to a piece times `scale`.
+    engine::GameObject* TakeCopy(const std::string& sprite, engine::Vector3 at, float scale);
     void FlyCopy(const Board& from, engine::Vector3 to, const CopyFlight& flight);
 
     MatchManager* m_Mgr = nullptr;

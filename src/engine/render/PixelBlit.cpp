@@ -29,9 +29,10 @@ bool HoldsArgbChannels(const SDL_Surface& s) {
            f.Bmask == 0x000000ff;
 }
 
-#if !defined(__SSE2__)
-// One pixel the way SDL's modulating blitters work it out: tint, then alpha, then mix.
+// One pixel the way SDL's modulating blitters work it out: tint, then alpha, then mix. The
+// groups below give the same bytes; this does the pixels of a row after its last group.
 std::uint32_t Pixel(std::uint32_t s, std::uint32_t d, Tint tint, Mode mode) {
+    if (mode != Mode::Copy && s >> 24 == 0) return d;
     std::uint32_t sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255, sa = s >> 24;
     sr = Div255(sr * tint.r);
     sg = Div255(sg * tint.g);
@@ -53,12 +54,11 @@ std::uint32_t Pixel(std::uint32_t s, std::uint32_t d, Tint tint, Mode mode) {
     }
     return (d & 0xff000000u) | (dr << 16) | (dg << 8) | db;
 }
-#endif
 
 #if defined(__SSE2__)
+// x * 0x8081 >> 23 is x / 255 rounded down for every 16-bit x.
 [[gnu::always_inline]] inline __m128i Div255(__m128i x) {
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 // Two pixels widened to 16 bits a channel.
@@ -109,17 +109,6 @@ template <Mode mode, bool tinted>
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
 }
 
-// The last one to three pixels of a row, through a group padded with clear pixels.
-template <Mode mode, bool tinted>
-void Tail(std::uint32_t* d, const std::uint32_t* s, int count, __m128i tint) {
-    std::uint32_t src[4] = {0, 0, 0, 0}, dst[4] = {0, 0, 0, 0};
-    const std::size_t bytes = static_cast<std::size_t>(count) * 4;
-    std::memcpy(src, s, bytes);
-    std::memcpy(dst, d, bytes);
-    Group<mode, tinted>(dst, src, tint);
-    std::memcpy(d, dst, bytes);
-}
-
 __m128i Tint16(Tint tint) {
     // The alpha lane of the tint is its own alpha, so the alpha of the source fades too.
     return _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
@@ -129,9 +118,8 @@ __m128i Tint16(Tint tint) {
 #if defined(PELORIN_BLIT_AVX2)
 // The same arithmetic eight pixels at a time, for processors that have AVX2.
 [[gnu::target("avx2")]] inline __m256i Div255(__m256i x) {
-    const __m256i one = _mm256_set1_epi16(1);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)),
-                             8);
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))),
+                             7);
 }
 
 template <Mode mode, bool tinted>
@@ -187,7 +175,7 @@ template <Mode mode, bool tinted>
     int i = 0;
     for (; i + 8 <= count; i += 8) Group<mode, tinted>(d + i, s + i, tint16x2);
     for (; i + 4 <= count; i += 4) Group<mode, tinted>(d + i, s + i, tint16);
-    if (i < count) Tail<mode, tinted>(d + i, s + i, count - i, tint16);
+    for (; i < count; ++i) d[i] = Pixel(s[i], d[i], tint, mode);
 }
 #endif
 
@@ -201,10 +189,10 @@ void BlitRow(std::uint32_t* d, const std::uint32_t* s, int count, Tint tint) {
     const __m128i tint16 = Tint16(tint);
     int i = 0;
     for (; i + 4 <= count; i += 4) Group<mode, tinted>(d + i, s + i, tint16);
-    if (i < count) Tail<mode, tinted>(d + i, s + i, count - i, tint16);
 #else
-    for (int i = 0; i < count; ++i) d[i] = Pixel(s[i], d[i], tint, mode);
+    int i = 0;
 #endif
+    for (; i < count; ++i) d[i] = Pixel(s[i], d[i], tint, mode);
 }
 
 using RowBlitter = void (*)(std::uint32_t*, const std::uint32_t*, int, Tint);
@@ -233,7 +221,88 @@ RowBlitter For(Mode mode, bool tinted) {
     return For<Mode::Blend>(tinted);
 }
 
+// What one blended fill does to each byte of a pixel: keep byte * keep / 255 + add, or for
+// Add the sum with add, held at 255. The alpha byte of a target without alpha stays.
+struct FillColour {
+    std::uint32_t add = 0, keep = 0;
+
+    FillColour(Tint c, bool targetAlpha, Mode mode) {
+        const std::uint32_t inverse = 255u - c.a;
+        add = Div255(c.r * std::uint32_t{c.a}) << 16 | Div255(c.g * std::uint32_t{c.a}) << 8 |
+              Div255(c.b * std::uint32_t{c.a});
+        if (targetAlpha && mode == Mode::Blend) add |= std::uint32_t{c.a} << 24;
+        keep = (targetAlpha ? inverse : 255u) << 24 | inverse << 16 | inverse << 8 | inverse;
+    }
+
+    template <Mode mode>
+    std::uint32_t Pixel(std::uint32_t d) const {
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t dl = (d >> shift) & 255, al = (add >> shift) & 255;
+            const std::uint32_t byte = mode == Mode::Add
+                                           ? std::min<std::uint32_t>(255, dl + al)
+                                           : Div255(dl * ((keep >> shift) & 255)) + al;
+            out |= byte << shift;
+        }
+        return out;
+    }
+};
+
+template <Mode mode>
+void FillRow(std::uint32_t* d, int count, const FillColour& c) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i add = _mm_set1_epi32(static_cast<int>(c.add));
+    if constexpr (mode == Mode::Add) {
+        for (; i + 4 <= count; i += 4) {
+            auto* p = reinterpret_cast<__m128i*>(d + i);
+            _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), add));
+        }
+    } else {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i keep16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c.keep)), zero);
+        const __m128i add16 = _mm_unpacklo_epi8(add, zero);
+        const auto mix = [&](__m128i half) {
+            return _mm_add_epi16(add16, Div255(_mm_mullo_epi16(half, keep16)));
+        };
+        for (; i + 4 <= count; i += 4) {
+            auto* p = reinterpret_cast<__m128i*>(d + i);
+            const __m128i dst = _mm_loadu_si128(p);
+            _mm_storeu_si128(p, _mm_packus_epi16(mix(_mm_unpacklo_epi8(dst, zero)),
+                                                 mix(_mm_unpackhi_epi8(dst, zero))));
+        }
+    }
+#endif
+    for (; i < count; ++i) d[i] = c.Pixel<mode>(d[i]);
+}
+
 }  // namespace
+
+void Fill(SDL_Surface& dst, const SDL_Rect& clip, std::span<const SDL_Rect> rects, Tint colour,
+          Mode mode) {
+    if (mode == Mode::Copy || !HoldsArgbChannels(dst)) return;
+    const SDL_Rect whole{0, 0, dst.w, dst.h};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&whole, &clip, &area) == SDL_FALSE) return;
+    const FillColour c(colour, dst.format->Amask == 0xff000000u, mode);
+    const auto fillRow = mode == Mode::Add ? &FillRow<Mode::Add> : &FillRow<Mode::Blend>;
+    SDL_LockSurface(&dst);
+    for (std::size_t k = 0; k < rects.size(); ++k) {
+        // Spans are short and scattered: ask for the target of the one after next early.
+        if (const SDL_Rect* ahead = k + 2 < rects.size() ? &rects[k + 2] : nullptr;
+            ahead != nullptr && ahead->y >= area.y && ahead->y < area.y + area.h) {
+            const int x0 = std::clamp(ahead->x, area.x, area.x + area.w - 1);
+            const int x1 = std::clamp(ahead->x + ahead->w, area.x, area.x + area.w);
+            const auto* row = reinterpret_cast<const char*>(Row(dst, ahead->y));
+            for (int x = x0; x < x1; x += 16) __builtin_prefetch(row + x * 4, 1);
+        }
+        SDL_Rect drawn;
+        if (SDL_IntersectRect(&rects[k], &area, &drawn) == SDL_FALSE) continue;
+        for (int row = 0; row < drawn.h; ++row)
+            fillRow(Row(dst, drawn.y + row) + drawn.x, drawn.w, c);
+    }
+    SDL_UnlockSurface(&dst);
+}
 
 void Blit(SDL_Surface& dst, const SDL_Rect& clip, const SDL_Surface& src, const SDL_Rect& from,
           int x, int y, Tint tint, Mode mode) {
@@ -252,8 +321,14 @@ void Blit(SDL_Surface& dst, const SDL_Rect& clip, const SDL_Surface& src, const 
     const RowBlitter blitRow = For(mode, !tint.IsWhite());
     SDL_LockSurface(&dst);
     SDL_LockSurface(const_cast<SDL_Surface*>(&src));
-    for (int row = 0; row < drawn.h; ++row)
+    for (int row = 0; row < drawn.h; ++row) {
+        if (row + 2 < drawn.h) {
+            const auto* ahead =
+                reinterpret_cast<const char*>(Row(dst, drawn.y + row + 2) + drawn.x);
+            for (int b = 0; b < drawn.w * 4; b += 64) __builtin_prefetch(ahead + b, 1);
+        }
         blitRow(Row(dst, drawn.y + row) + drawn.x, Row(src, sy + row) + sx, drawn.w, tint);
+    }
     SDL_UnlockSurface(const_cast<SDL_Surface*>(&src));
     SDL_UnlockSurface(&dst);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -23,6 +24,12 @@ struct Tint {
 // unless both surfaces hold 32-bit pixels with the colour channels where ARGB8888 has them.
 void Blit(SDL_Surface& dst, const SDL_Rect& clip, const SDL_Surface& src, const SDL_Rect& from,
           int x, int y, Tint tint, Mode mode);
+
+// Rectangles of one colour onto dst, clipped to `clip` and to dst, with the arithmetic of
+// SDL's own blended rectangle fills: the colour weighed by its alpha, then mixed (Blend) or
+// added (Add). Copy fills nothing; the same surfaces as Blit are required.
+void Fill(SDL_Surface& dst, const SDL_Rect& clip, std::span<const SDL_Rect> rects, Tint colour,
+          Mode mode);
 
 }  // namespace PixelBlit
 }  // namespace engine

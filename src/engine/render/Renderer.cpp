@@ -25,6 +25,10 @@ SDL_BlendMode ToSdl(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+PixelBlit::Mode Blended(BlendMode blend) {
+    return blend == BlendMode::Additive ? PixelBlit::Mode::Add : PixelBlit::Mode::Blend;
+}
+
 bool IsOpaque(SDL_Surface& surface) {
     const SDL_PixelFormat& format = *surface.format;
     if (format.Amask == 0) return SDL_HasColorKey(&surface) == SDL_FALSE;
@@ -71,6 +75,26 @@ struct QuadTransform {
         return {position.x + x * cosR + y * sinR, position.y - x * sinR + y * cosR};
     }
 };
+
+// The upright box around a sprite wherever its rotation turns it.
+SDL_FRect SpriteBounds(const DrawParams& params) {
+    const QuadTransform transform(params);
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Vector2 corner :
+         {Vector2{0, 0}, Vector2{params.size.x, 0}, Vector2{0, params.size.y}, params.size}) {
+        const SDL_FPoint p = transform.Apply(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FRect TriangleBounds(std::span<const Vertex> vertices, std::span<const int> three) {
+    const auto at = [&](int k) { return vertices[static_cast<std::size_t>(three[k])].position; };
+    const SDL_FPoint a = at(0), b = at(1), c = at(2);
+    const float x0 = std::min({a.x, b.x, c.x}), y0 = std::min({a.y, b.y, c.y});
+    return {x0, y0, std::max({a.x, b.x, c.x}) - x0, std::max({a.y, b.y, c.y}) - y0};
+}
 
 SDL_FPoint SourceUv(const Sprite& sprite, float u, float v) {
     const float w = static_cast<float>(sprite.texture->width());
@@ -304,6 +328,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const DrawParams& params) {
     const SDL_FRect dst{params.position.x - params.pivot.x * params.size.x,
                         params.position.y - params.pivot.y * params.size.y, params.size.x,
                         params.size.y};
+    if (OutsideView(SpriteBounds(params))) return;
     const int turns = QuarterTurns(params.rotation);
     if (turns >= 0 && CopyPrescaled(*sprite.texture, sprite.source, dst, c, params.blend,
                                     params.flipX, params.flipY, turns, params.position))
@@ -344,13 +369,9 @@ bool Renderer::CopyPrescaled(const Texture& texture, const SDL_Rect& source, con
     const SDL_Rect to{static_cast<int>(std::lround(landing.x)),
                       static_cast<int>(std::lround(landing.y)), from.w, from.h};
     if (SDL_Surface* window = DirectTarget(); window != nullptr && scaled->pixels() != nullptr) {
-        const PixelBlit::Mode mode = copy                           ? PixelBlit::Mode::Copy
-                                     : blend == BlendMode::Additive ? PixelBlit::Mode::Add
-                                                                    : PixelBlit::Mode::Blend;
-        const SDL_Rect clip =
-            clipStack_.empty() ? SDL_Rect{0, 0, window->w, window->h} : clipStack_.back();
-        PixelBlit::Blit(*window, clip, *scaled->pixels(), from, to.x, to.y,
-                        {color.r, color.g, color.b, color.a}, mode);
+        PixelBlit::Blit(*window, View(), *scaled->pixels(), from, to.x, to.y,
+                        {color.r, color.g, color.b, color.a},
+                        copy ? PixelBlit::Mode::Copy : Blended(blend));
         return true;
     }
     SDL_Texture* native = scaled->Native();
@@ -374,6 +395,23 @@ SDL_Surface* Renderer::DirectTarget() {
     // What SDL has queued lies below what is blitted now.
     SDL_RenderFlush(renderer_);
     return window;
+}
+
+SDL_Rect Renderer::View() const {
+    if (!clipStack_.empty()) return clipStack_.back();
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    // Drawing is relative to the viewport's corner.
+    return {0, 0, viewport.w, viewport.h};
+}
+
+bool Renderer::OutsideView(const SDL_FRect& box) const {
+    const SDL_Rect view = View();
+    // A pixel to spare: copies land on rounded positions and sizes.
+    const float left = static_cast<float>(view.x) - 1, top = static_cast<float>(view.y) - 1;
+    const float right = static_cast<float>(view.x + view.w) + 1;
+    const float bottom = static_cast<float>(view.y + view.h) + 1;
+    return box.x + box.w < left || box.y + box.h < top || box.x > right || box.y > bottom;
 }
 
 void Renderer::DrawSliced(const Sprite& sprite, const DrawParams& params) {
@@ -484,18 +522,17 @@ void Renderer::DrawSoftwareGeometry(const Texture* texture, std::span<const Vert
         if (i + 6 <= count) {
             const std::span<const int> six = indices.subspan(i, 6);
             const std::optional<SDL_FRect> quad = UprightQuad(vertices, six);
-            if (quad && DrawUprightQuad(texture, vertices, six, *quad, blend, flush)) {
+            if (quad && (OutsideView(*quad) ||
+                         DrawUprightQuad(texture, vertices, six, *quad, blend, flush))) {
                 i += 6;
                 continue;
             }
         }
-        if (texture == nullptr && FillSpans(vertices, indices.subspan(i, 3), blend, flush)) {
-            i += 3;
-            continue;
-        }
-        scratchRun_.insert(scratchRun_.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
-                           indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        const std::span<const int> three = indices.subspan(i, 3);
         i += 3;
+        if (OutsideView(TriangleBounds(vertices, three))) continue;
+        if (texture == nullptr && FillSpans(vertices, three, blend, flush)) continue;
+        scratchRun_.insert(scratchRun_.end(), three.begin(), three.end());
     }
     flush();
 }
@@ -520,8 +557,12 @@ bool Renderer::FillSpans(std::span<const Vertex> vertices, std::span<const int> 
         sum[3] += v[k]->color.a;
     }
     flush();
-    const float top = std::min({v[0]->position.y, v[1]->position.y, v[2]->position.y});
-    const float bottom = std::max({v[0]->position.y, v[1]->position.y, v[2]->position.y});
+    // Rows beyond the view are skipped, not clipped one by one.
+    const SDL_Rect view = View();
+    const float top = std::max(std::min({v[0]->position.y, v[1]->position.y, v[2]->position.y}),
+                               static_cast<float>(view.y));
+    const float bottom = std::min(std::max({v[0]->position.y, v[1]->position.y, v[2]->position.y}),
+                                  static_cast<float>(view.y + view.h));
     scratchSpans_.clear();
     for (int y = static_cast<int>(std::ceil(top - 0.5f)); y + 0.5f < bottom; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
@@ -533,15 +574,21 @@ bool Renderer::FillSpans(std::span<const Vertex> vertices, std::span<const int> 
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        const float x0 = std::ceil(left - 0.5f), x1 = std::ceil(right - 0.5f);
-        if (x1 > x0) scratchSpans_.push_back({x0, static_cast<float>(y), x1 - x0, 1});
+        const int x0 = static_cast<int>(std::ceil(left - 0.5f));
+        const int x1 = static_cast<int>(std::ceil(right - 0.5f));
+        if (x1 > x0) scratchSpans_.push_back({x0, y, x1 - x0, 1});
     }
     if (scratchSpans_.empty()) return true;
+    const SDL_Color colour{static_cast<Uint8>(sum[0] / 3), static_cast<Uint8>(sum[1] / 3),
+                           static_cast<Uint8>(sum[2] / 3), static_cast<Uint8>(sum[3] / 3)};
+    if (SDL_Surface* window = DirectTarget()) {
+        PixelBlit::Fill(*window, View(), scratchSpans_, {colour.r, colour.g, colour.b, colour.a},
+                        Blended(blend));
+        return true;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(sum[0] / 3),
-                           static_cast<Uint8>(sum[1] / 3), static_cast<Uint8>(sum[2] / 3),
-                           static_cast<Uint8>(sum[3] / 3));
-    SDL_RenderFillRectsF(renderer_, scratchSpans_.data(), static_cast<int>(scratchSpans_.size()));
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRects(renderer_, scratchSpans_.data(), static_cast<int>(scratchSpans_.size()));
     return true;
 }
 

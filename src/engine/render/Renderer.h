@@ -110,6 +110,11 @@ private:
     // The software renderer's window surface when it may be blitted straight into: drawing
     // to the window, unscaled, with SDL's queue flushed. Null otherwise.
     SDL_Surface* DirectTarget();
+    // What a draw can change, in logical pixels: the clip rectangle, else the viewport (all
+    // of the window for a direct target).
+    SDL_Rect View() const;
+    // Whether nothing of a box in logical pixels can show, so drawing it may be skipped.
+    bool OutsideView(const SDL_FRect& box) const;
     template <class Flush>
     bool FillSpans(std::span<const Vertex> vertices, std::span<const int> three, BlendMode blend,
                    const Flush& flush);
@@ -134,7 +139,7 @@ private:
     std::vector<Vertex> scratchVertices_;
     std::vector<int> scratchIndices_;
     std::vector<int> scratchRun_;
-    std::vector<SDL_FRect> scratchSpans_;
+    std::vector<SDL_Rect> scratchSpans_;
     std::unique_ptr<ScaledCopies> scaledCopies_;  // software renderer only
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "engine/render/PixelBlit.h"
@@ -137,6 +138,65 @@ TEST(PixelBlitTest, SourceRectanglePicksItsPartOfThePicture) {
     EXPECT_EQ(At(*target, 1, 1) & 0xffffff, At(*picture, 6, 2) & 0xffffff);
     EXPECT_EQ(At(*target, 5, 4) & 0xffffff, At(*picture, 10, 5) & 0xffffff);
     EXPECT_EQ(At(*target, 6, 1), At(*Background(20, 20), 6, 1));
+}
+
+// The same surface filled by SDL's software renderer: the arithmetic Fill copies.
+void SdlFill(SDL_Surface& target, const SDL_Rect& clip, std::span<const SDL_Rect> rects,
+             Tint colour, Mode mode) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(&target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, SdlMode(mode));
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRects(renderer, rects.data(), static_cast<int>(rects.size()));
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+}
+
+// Every byte, alpha too where the target has it, against SDL's own blended fills. The rects
+// cross each edge of the clip and of the target, and their widths leave one to three pixels
+// after the last group of four.
+TEST(PixelBlitTest, FillMatchesSdlRectangleFills) {
+    struct FillCase {
+        const char* name;
+        Mode mode;
+        Tint colour;
+    };
+    const FillCase cases[] = {
+        {"opaque blend", Mode::Blend, {200, 40, 90, 255}},
+        {"half blend", Mode::Blend, {255, 128, 7, 128}},
+        {"faint blend", Mode::Blend, {10, 250, 130, 3}},
+        {"clear blend", Mode::Blend, {90, 90, 90, 0}},
+        {"add", Mode::Add, {120, 200, 255, 255}},
+        {"faded add", Mode::Add, {250, 30, 160, 77}},
+    };
+    const SDL_Rect rects[] = {
+        {2, 3, 9, 2},   {-4, 8, 15, 1}, {30, 1, 13, 3}, {12, -2, 5, 6},
+        {20, 17, 7, 6}, {5, 12, 30, 1}, {33, 9, 2, 2},  {0, 0, 0, 4},
+    };
+    const SDL_Rect clip{1, 1, 36, 17};
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+        for (const FillCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " on " << SDL_GetPixelFormatName(format));
+            const SurfacePtr background = Background(40, 20);
+            const SurfacePtr ours(SDL_ConvertSurfaceFormat(background.get(), format, 0));
+            const SurfacePtr theirs(SDL_ConvertSurfaceFormat(background.get(), format, 0));
+            // Alphas that differ per pixel, so that a mix of the alpha byte shows.
+            for (SDL_Surface* s : {ours.get(), theirs.get()})
+                for (int y = 0; y < 20; ++y)
+                    for (int x = 0; x < 40; ++x)
+                        if (format == SDL_PIXELFORMAT_ARGB8888)
+                            At(*s, x, y) = (At(*s, x, y) & 0xffffff) |
+                                           static_cast<std::uint32_t>((x * 13 + y * 7) & 255) << 24;
+            PixelBlit::Fill(*ours, clip, rects, c.colour, c.mode);
+            SdlFill(*theirs, clip, rects, c.colour, c.mode);
+            const std::uint32_t compared = format == SDL_PIXELFORMAT_ARGB8888 ? ~0u : 0xffffffu;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(At(*ours, x, y) & compared, At(*theirs, x, y) & compared)
+                        << "at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "RenderEnvironment.h"
@@ -59,6 +60,38 @@ protected:
         auto pixels = r().ReadPixels();
         EXPECT_TRUE(pixels.has_value());
         return pixels.value_or(PixelBuffer{});
+    }
+
+    // The same draws (from a clear frame) into a 128 x 128 render target, where SDL draws
+    // them, and into the window.
+    template <class Draws>
+    static std::pair<PixelBuffer, PixelBuffer> DrawnBySdlAndInWindow(const Draws& draws) {
+        const auto drawAll = [&] {
+            r().Clear(Color::FromBytes(kBackground.r, kBackground.g, kBackground.b));
+            draws();
+            return Frame();
+        };
+        const std::shared_ptr<Texture> target = r().CreateRenderTarget(128, 128);
+        EXPECT_NE(target, nullptr);
+        PixelBuffer drawnBySdl;
+        if (target) {
+            RenderTargetScope scope(r(), target);
+            drawnBySdl = drawAll();
+        }
+        PixelBuffer window = drawAll();
+        return {std::move(drawnBySdl), std::move(window)};
+    }
+
+    // The largest colour distance per channel within `area`.
+    static int WorstDistance(const PixelBuffer& a, const PixelBuffer& b, SDL_Rect area) {
+        int worst = 0;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                const Rgba p = a.At(x, y), q = b.At(x, y);
+                worst = std::max(
+                    {worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        return worst;
     }
 };
 
@@ -308,30 +341,13 @@ TEST_F(RendererTest, WindowDrawsMatchRenderTargetDraws) {
     Draw edge{&solid, at({-5, 110}, {30, 30})};
     draws.push_back(edge);
 
-    const auto drawAll = [&] {
-        r().Clear(Color::FromBytes(kBackground.r, kBackground.g, kBackground.b));
+    const auto [drawnBySdl, window] = DrawnBySdlAndInWindow([&] {
         for (const Draw& d : draws) r().DrawSprite(*d.sprite, d.params);
         r().PushClipRect({90, 90, 20, 20});
         r().DrawSprite(solid, at({100, 100}, {40, 40}));
         r().PopClipRect();
-        return Frame();
-    };
-    const std::shared_ptr<Texture> target = r().CreateRenderTarget(128, 128);
-    ASSERT_NE(target, nullptr);
-    PixelBuffer drawnBySdl;
-    {
-        RenderTargetScope scope(r(), target);
-        drawnBySdl = drawAll();
-    }
-    const PixelBuffer window = drawAll();
-    int worst = 0;
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const Rgba a = window.At(x, y), b = drawnBySdl.At(x, y);
-            worst =
-                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    EXPECT_LE(worst, 2);
+    });
+    EXPECT_LE(WorstDistance(window, drawnBySdl, {0, 0, 128, 128}), 2);
     EXPECT_TRUE(ColourNear(window.At(105, 105), {40, 160, 90, 255}, 0));
     EXPECT_TRUE(ColourNear(window.At(115, 115), kBackground, 0));
 }
@@ -362,14 +378,161 @@ TEST_F(RendererTest, QuarterTurnsLandWhereSdlTurnsThem) {
             SDL_RenderCopyExF(r().Native(), native, nullptr, &dst, -rotation, &centre,
                               flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
             const PixelBuffer theirs = Frame();
-            int worst = 0;
-            for (int y = 70; y < 130; ++y)
-                for (int x = 70; x < 130; ++x) {
-                    const Rgba a = ours.At(x, y), b = theirs.At(x, y);
-                    worst = std::max(
-                        {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                }
-            EXPECT_LE(worst, 2);
+            EXPECT_LE(WorstDistance(ours, theirs, {70, 70, 60, 60}), 2);
+        }
+    }
+}
+
+// Triangles of one colour are filled row by row straight into the window, by SDL into a
+// render target: blended and added, across the edges of the target and of a clip, the two
+// must agree to the byte.
+TEST_F(RendererTest, WindowTriangleFillsMatchRenderTargetFills) {
+    GeometryBatch blended, added, clipped;
+    const Vector2 bolt[] = {{-10, 20}, {40, 35}, {70, 10}, {120, 60}, {90, 140}};
+    blended.AddLineStrip(bolt, 7, {1, 0.8f, 0.2f, 0.7f});
+    const Vector2 beam[] = {{30, -20}, {100, 150}};
+    blended.AddLineStrip(beam, 9, {0.3f, 0.6f, 1, 0.5f});
+    added.AddLineStrip(beam, 15, {0.5f, 0.2f, 0.9f, 0.8f});
+    const int a = clipped.AddVertex({10, 30}, Color::FromBytes(40, 220, 90));
+    const int b = clipped.AddVertex({110, 50}, Color::FromBytes(40, 220, 90));
+    const int c = clipped.AddVertex({50, 120}, Color::FromBytes(40, 220, 90));
+    clipped.AddTriangle(a, b, c);
+    const auto [drawnBySdl, window] = DrawnBySdlAndInWindow([&] {
+        r().DrawGeometry(nullptr, blended);
+        r().DrawGeometry(nullptr, added, BlendMode::Additive);
+        r().PushClipRect({20, 40, 50, 50});
+        r().DrawGeometry(nullptr, clipped);
+        r().PopClipRect();
+    });
+    EXPECT_EQ(WorstDistance(window, drawnBySdl, {0, 0, 128, 128}), 0);
+    EXPECT_TRUE(ColourNear(window.At(45, 60), {40, 220, 90, 255}, 0));
+    EXPECT_TRUE(ColourNear(window.At(80, 50), kBackground, 0));  // in the triangle, beyond the clip
+}
+
+// A strip of one colour filled in rows shows what SDL's own triangles, interpolating the
+// colour pixel by pixel, show: the same pixels covered, the same colour within rounding.
+TEST_F(RendererTest, OneColourStripsMatchSdlInterpolatedTriangles) {
+    GeometryBatch strip;
+    const Vector2 bolt[] = {{100, 100}, {160, 130}, {200, 90}, {260, 180}, {230, 260}};
+    strip.AddLineStrip(bolt, 11, {0.9f, 0.5f, 0.1f, 0.6f});
+    r().Clear(Color::black());
+    r().DrawGeometry(nullptr, strip);
+    const PixelBuffer ours = Frame();
+    r().Clear(Color::black());
+    SDL_SetRenderDrawBlendMode(r().Native(), SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_RenderGeometry(r().Native(), nullptr, strip.vertices().data(),
+                                 static_cast<int>(strip.vertices().size()), strip.indices().data(),
+                                 static_cast<int>(strip.indices().size())),
+              0);
+    const PixelBuffer theirs = Frame();
+    // The two rules may differ on a pixel whose centre lies on or next to an edge; away from
+    // the outline every pixel must agree, and neither covers a pixel the other is far from.
+    const auto inkAround = [](const PixelBuffer& frame, int x, int y) {
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) count += frame.At(x + dx, y + dy).r > 0;
+        return count;
+    };
+    int inside = 0, worstInside = 0, stray = 0;
+    for (int y = 60; y < 300; ++y)
+        for (int x = 60; x < 300; ++x) {
+            const int ourInk = inkAround(ours, x, y), theirInk = inkAround(theirs, x, y);
+            if (ourInk == 9 && theirInk == 9) {
+                ++inside;
+                worstInside = std::max(worstInside, WorstDistance(ours, theirs, {x, y, 1, 1}));
+            }
+            stray +=
+                (ours.At(x, y).r > 0 && theirInk == 0) || (theirs.At(x, y).r > 0 && ourInk == 0);
+        }
+    EXPECT_GT(inside, 2000);
+    EXPECT_LE(worstInside, 2);
+    EXPECT_EQ(stray, 0);
+}
+
+// Sprites and triangles wholly outside the window, or outside the clip rectangle, are
+// skipped; whatever their kind, the frame stays as it was.
+TEST_F(RendererTest, DrawsWhollyOutsideTheViewLeaveTheFrameUntouched) {
+    struct Outside {
+        const char* name;
+        Vector2 position;
+        float rotation;
+        bool clipped;
+    };
+    const Outside cases[] = {
+        {"left of the window", {-25, 400}, 0, false},
+        {"right of the window", {748, 400}, 0, false},
+        {"above the window", {300, -13}, 0, false},
+        {"below the window", {300, 1295}, 0, false},
+        {"turned, left of the window", {-30, 400}, 30, false},
+        {"quarter turned, below the window", {300, 1305}, 90, false},
+        {"left of the clip", {170, 250}, 0, true},
+        {"right of the clip", {330, 250}, 0, true},
+        {"above the clip", {250, 187}, 0, true},
+        {"below the clip", {250, 313}, 0, true},
+    };
+    const Sprite split = SplitSprite();
+    const PixelBuffer before = Frame();
+    for (const Outside& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.clipped) r().PushClipRect({200, 200, 100, 100});
+        DrawParams params;
+        params.position = c.position;
+        params.size = {40, 20};
+        params.rotation = c.rotation;
+        r().DrawSprite(split, params);
+        params.blend = BlendMode::Additive;
+        r().DrawSprite(split, params);
+        GeometryBatch batch;
+        batch.AddQuad(c.position, {40, 20}, c.rotation, {1, 1, 1, 0.5f});
+        r().DrawGeometry(nullptr, batch);
+        r().DrawGeometry(split.texture.get(), batch);
+        if (c.clipped) r().PopClipRect();
+        EXPECT_EQ(WorstDistance(Frame(), before, {0, 0, 720, 1280}), 0);
+    }
+}
+
+// What reaches over an edge of the window or of the clip rectangle by two pixels still
+// shows those two pixels, and nothing beyond the clip.
+TEST_F(RendererTest, DrawsReachingOverAnEdgeShowTheirInsidePart) {
+    struct Edge {
+        const char* name;
+        Vector2 position;  // of a 40 x 20 draw
+        SDL_Point inside, beyond;
+        bool clipped;
+    };
+    const Edge cases[] = {
+        {"window left", {-18, 400}, {1, 400}, {-1, 400}, false},
+        {"window right", {738, 400}, {718, 400}, {720, 400}, false},
+        {"window top", {300, -8}, {300, 1}, {300, -1}, false},
+        {"window bottom", {300, 1288}, {300, 1278}, {300, 1280}, false},
+        {"clip left", {182, 250}, {201, 250}, {198, 250}, true},
+        {"clip right", {318, 250}, {298, 250}, {301, 250}, true},
+        {"clip top", {250, 192}, {250, 201}, {250, 198}, true},
+        {"clip bottom", {250, 308}, {250, 298}, {250, 301}, true},
+    };
+    const Sprite white = SolidSprite(4, 4, kWhite);
+    for (const Edge& c : cases) {
+        for (const bool triangles : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (triangles ? ", triangles" : ", sprite"));
+            r().Clear(Color::FromBytes(kBackground.r, kBackground.g, kBackground.b));
+            if (c.clipped) r().PushClipRect({200, 200, 100, 100});
+            if (triangles) {
+                // Slightly turned, so it is filled in rows rather than as one rectangle.
+                GeometryBatch batch;
+                batch.AddQuad(c.position, {40, 20}, 0.01f, Color::white());
+                r().DrawGeometry(nullptr, batch);
+            } else {
+                DrawParams params;
+                params.position = c.position;
+                params.size = {40, 20};
+                r().DrawSprite(white, params);
+            }
+            if (c.clipped) r().PopClipRect();
+            const PixelBuffer frame = Frame();
+            EXPECT_TRUE(ColourNear(frame.At(c.inside.x, c.inside.y), kWhite, 0));
+            if (c.clipped) {
+                EXPECT_TRUE(ColourNear(frame.At(c.beyond.x, c.beyond.y), kBackground, 0));
+            }
         }
     }
 }

@@ -34,6 +34,16 @@ protected:
         return n;
     }
 
+    // Cages of defence 2 at (0, 0) and 3 at (8, 8); keys burst at (4, 4) and (5, 5).
+    void BurstTwoKeysBesideTwoCages() {
+        At(0, 0)->GenPanel(PanelType::Bottle_Cage, 2, 0, "");
+        At(8, 8)->GenPanel(PanelType::Bottle_Cage, 3, 0, "");
+        At(4, 4)->GenItem(ItemType::Key, ColorType::BLUE, 0, false, false, false);
+        At(5, 5)->GenItem(ItemType::Key, ColorType::GREEN, 0, false, false, false);
+        At(4, 4)->Brust(false, 0, true, false);
+        At(5, 5)->Brust(false, 0, true, false);
+    }
+
     std::shared_ptr<CountingSink> sink = std::make_shared<CountingSink>();
 };
 
@@ -162,12 +172,7 @@ TEST_F(PanelKindsTest, RingBurstTwiceInOnePassCatchesOnePiece) {
 }
 
 TEST_F(PanelKindsTest, EveryBurstKeyTakesOneLockOffEveryCage) {
-    At(0, 0)->GenPanel(PanelType::Bottle_Cage, 2, 0, "");
-    At(8, 8)->GenPanel(PanelType::Bottle_Cage, 3, 0, "");
-    At(4, 4)->GenItem(ItemType::Key, ColorType::BLUE, 0, false, false, false);
-    At(5, 5)->GenItem(ItemType::Key, ColorType::GREEN, 0, false, false, false);
-    At(4, 4)->Brust(false, 0, true, false);
-    At(5, 5)->Brust(false, 0, true, false);
+    BurstTwoKeysBesideTwoCages();
     EXPECT_EQ(At(0, 0)->GetPanel(PanelType::Bottle_Cage), nullptr);
     ASSERT_NE(At(8, 8)->GetPanel(PanelType::Bottle_Cage), nullptr);
     EXPECT_EQ(At(8, 8)->GetPanel(PanelType::Bottle_Cage)->Defence, 1);
@@ -178,12 +183,7 @@ TEST_F(PanelKindsTest, EveryBurstKeyTakesOneLockOffEveryCage) {
 }
 
 TEST_F(PanelKindsTest, EveryBurstKeyFliesAsACopyFromItsCellToEveryCage) {
-    At(0, 0)->GenPanel(PanelType::Bottle_Cage, 2, 0, "");
-    At(8, 8)->GenPanel(PanelType::Bottle_Cage, 3, 0, "");
-    At(4, 4)->GenItem(ItemType::Key, ColorType::BLUE, 0, false, false, false);
-    At(5, 5)->GenItem(ItemType::Key, ColorType::GREEN, 0, false, false, false);
-    At(4, 4)->Brust(false, 0, true, false);
-    At(5, 5)->Brust(false, 0, true, false);
+    BurstTwoKeysBesideTwoCages();
     struct Expected {
         Board* key;
         Board* cage;

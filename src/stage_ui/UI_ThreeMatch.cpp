@@ -8,6 +8,7 @@
 #include "abilities/effects/EffectTemplates.h"
 #include "abilities/effects/ParticleManager.h"
 #include "board/Board.h"
+#include "board/MatchDefine.h"
 #include "data/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -445,16 +446,17 @@ engine::Vector2 UI_ThreeMatch::CellToHud(GoalFlightSource cell) const {
         const Board* bd = runner->Match().GetBoard(cell.x, cell.y);
         const engine::GameObject* object = bd != nullptr ? runner->View()->CellObject(bd) : nullptr;
         if (object != nullptr) {
-            const engine::Vector3 screen =
-                runner->BoardCamera()->WorldToScreenPoint(object->transform().position());
+            const engine::Vector3 screen = runner->BoardCamera()->WorldToScreenPoint(
+                object->transform().TransformPoint(cell.offset));
             const engine::Vector3 local =
                 m_FlightLayer->transform().InverseTransformPoint(ui->ScreenToWorldPoint(screen));
             return {local.x, local.y};
         }
     }
     // No board on screen: where the cell would sit on a centred board.
-    return {(static_cast<float>(cell.x) - 4) * CellPixels,
-            (4 - static_cast<float>(cell.y)) * CellPixels};
+    return {
+        (static_cast<float>(cell.x) - 4 + cell.offset.x / MatchDefine::BoardWidth) * CellPixels,
+        (4 - static_cast<float>(cell.y) + cell.offset.y / MatchDefine::BoardHeight) * CellPixels};
 }
 
 engine::Camera* UI_ThreeMatch::UiCamera() const {

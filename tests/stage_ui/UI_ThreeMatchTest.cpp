@@ -9,6 +9,7 @@
 
 #include "TestPorts.h"
 #include "abilities/effects/ParticleOnUIPanel.h"
+#include "board/MatchDefine.h"
 #include "data/stage/Stage.h"
 #include "engine/base/Port.h"
 #include "engine/core/Engine.h"
@@ -376,6 +377,19 @@ TEST_F(HudTest, FlightsStartOverTheirCellOnTheScreen) {
         EXPECT_NEAR(start.x, board->x, 1.0f);
         EXPECT_NEAR(start.y, board->y, 1.0f);
     }
+    // A 2 x 2 stele headed at (3, 3) flies from the middle of its four cells.
+    const GoalFlightSource stele{
+        3, 3, {MatchDefine::BoardWidth * 0.5f, -MatchDefine::BoardHeight * 0.5f, 0}};
+    const engine::Vector2 at = hud->CellToHud(stele);
+    const engine::Vector3 start =
+        ui->WorldToScreenPoint(flights->transform().TransformPoint({at.x, at.y, 0}));
+    const auto head = engine::InputDriver::ScreenPointOf(
+        *runner->View()->CellObject(runner->Match().GetBoard(3, 3)));
+    const auto corner = engine::InputDriver::ScreenPointOf(
+        *runner->View()->CellObject(runner->Match().GetBoard(4, 4)));
+    ASSERT_TRUE(head && corner);
+    EXPECT_NEAR(start.x, (head->x + corner->x) / 2, 1.0f);
+    EXPECT_NEAR(start.y, (head->y + corner->y) / 2, 1.0f);
 }
 
 // Two empty rows at the top, none at the bottom: the top mask ends on the top edge of the

@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/items/Item.h"
 #include "board/panels/Panel.h"
+#include "board/panels/StelePanel.h"
 #include "data/enums/KindGoals.h"
 #include "match/mission/MissionManager.h"
 
@@ -69,9 +70,10 @@ void MissionSink::MissionApply(const Panel& panel) {
     MissionManager* keeper = MissionManager::Instance;
     if (keeper == nullptr) return;
     if (panel.m_PanelType == PanelType::Stele) {
-        // A stele's shape is its defence.
-        keeper->MissionApply_Stele(SourceOf(panel.m_Board), MissionType::Stele, MissionKind::Stele,
-                                   panel.Defence);
+        // A stele's shape is its defence; it flies from the middle of its footprint.
+        GoalFlightSource from = SourceOf(panel.m_Board);
+        from.offset = StelePanel::GetCorrectPos(panel.Defence);
+        keeper->MissionApply_Stele(from, MissionType::Stele, MissionKind::Stele, panel.Defence);
     } else if (const std::optional<KindGoal> goal = KindGoals::OfPanel(panel.m_PanelType)) {
         keeper->MissionApply(SourceOf(panel.m_Board), goal->type, goal->kind);
     }

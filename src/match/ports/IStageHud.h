@@ -7,13 +7,16 @@
 #include "data/enums/ColorType.h"
 #include "data/enums/MissionKind.h"
 #include "data/stage/MissionInfo.h"
+#include "engine/base/Math.h"
 
 class Board;
 
-// The board cell a collected goal piece flies from.
+// The board cell a collected goal piece flies from, and where on it in board units from its
+// centre (a stele stands over several cells, centred on its footprint).
 struct GoalFlightSource {
     int x = 0;
     int y = 0;
+    engine::Vector3 offset{};
 };
 
 // What the match engine shows on the stage HUD. The HUD lives in a higher subsystem and

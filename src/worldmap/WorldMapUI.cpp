@@ -70,7 +70,12 @@ void WorldMapUI::Awake() {
 void WorldMapUI::Start() {
     UpdateIcon();
     SetWorldMapUIState(WorldMapState::Stage);
-    // The reward-points client offers its own way out of adverts where it runs.
+    ADFreeSetting();
+}
+
+// The reward-points client offers its own way out of adverts where it runs. Read again on
+// entering the map: the start-up decides about the client only after this screen is built.
+void WorldMapUI::ADFreeSetting() {
     auto* platform = engine::Port<PlatformPort>::Get();
     SetActive(ADFreeObj, platform != nullptr && platform->TolvexIsDisable() &&
                              !SecurityPlayerPrefs::GetBool("addfreechk", false));
@@ -89,6 +94,7 @@ void WorldMapUI::WorldmapStart() {
         stages.StageStarSetting(stages.rewardstar);
     stages.RebindRows();
     stages.stagestarchange = false;
+    ADFreeSetting();
     SetActive(StageSwitchButton, false);
     SetActive(StageSwitchBlock, false);
     SetActive(PVPBlock, false);

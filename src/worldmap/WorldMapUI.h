@@ -134,6 +134,7 @@ protected:
     void Update() override;
 
 private:
+    void ADFreeSetting();
     void SetGoldLabels(const std::string& text);
     void SetGoldFont(int size);
     void FreeCoinAnimation(bool playing);

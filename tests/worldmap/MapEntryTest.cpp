@@ -87,6 +87,19 @@ TEST_F(MapEntryTest, TheHudShowsProgressAndCoversPvpBelowStage21) {
     EXPECT_FALSE(hud.StageSwitchBlock->activeSelf());
 }
 
+// The ads-free button is read again on each entry: start-up settles the reward-points client
+// after the screen is built, and a purchase hides the button for good.
+TEST_F(MapEntryTest, TheAdsFreeButtonIsReadAgainOnEachEntry) {
+    GameManager& root = BootToWorldMap(5);
+    WorldMapUI& hud = *WorldMapUI::instance;
+    hud.ADFreeObj->SetActive(false);
+    ReenterMap(root);
+    EXPECT_TRUE(hud.ADFreeObj->activeSelf());
+    SecurityPlayerPrefs::SetBool("addfreechk", true);
+    ReenterMap(root);
+    EXPECT_FALSE(hud.ADFreeObj->activeSelf());
+}
+
 TEST_F(MapEntryTest, GoldCountsUpInTheStepsOfItsAmount) {
     GameManager& root = BootToWorldMap(2);
     WorldMapUI& hud = *WorldMapUI::instance;

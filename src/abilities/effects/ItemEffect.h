@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
 
 #include "data/enums/ColorType.h"
 #include "engine/base/Math.h"
@@ -22,9 +20,6 @@ public:
     engine::ParticleSystem* brustRing = nullptr;
     engine::ParticleSystem* Powder = nullptr;
     engine::ParticleSystem* Flash = nullptr;
-    // Materials of the piece kinds; the placeholder art draws pieces without one, so it stays
-    // empty and no play reads it.
-    std::vector<std::string> m_ListPieceMat;
     // Ordered orange, red, yellow, purple, blue, green.
     std::array<engine::Color, 6> m_ListColor{};
 

@@ -220,8 +220,6 @@ void LineEffect::ParticleColorSet(engine::ParticleSystem& module, engine::Color 
     start = engine::ParticleColor::Over(std::move(gradient));
 }
 
-void LineEffect::ParticleVelocitySet(engine::ParticleSystem& /*module*/, engine::Vector3 /*dir*/) {}
-
 void LineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
     const std::string sprite = SpriteOf(m_ListLineShotSpr, color);
     for (engine::SpriteRenderer* shot : Shots())

@@ -83,8 +83,6 @@ public:
     void CombineBrust_Sprite2(engine::Vector3 pos, ColorType color, bool cross);
     static engine::Color ParticleColorConvert(engine::Color color);
     static void ParticleColorSet(engine::ParticleSystem& module, engine::Color targetColor);
-    // Leaves the system as it is: a trail is a child of its shot and travels with it.
-    static void ParticleVelocitySet(engine::ParticleSystem& module, engine::Vector3 dir);
     void Reset(engine::Vector3 pos);
     void Restore();
 
